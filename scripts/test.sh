@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds everything and runs every suite: front-end unit tests, native tests
+# (including the real window under Xvfb) and the browser end-to-end tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
+
+step() { printf '\n==> %s\n' "$*"; }
+
+step "Installing system packages"
+./scripts/install-deps.sh
+
+step "Installing front-end packages"
+(cd web && npm ci --no-audit --no-fund)
+
+step "Front-end lint, types and unit tests"
+(cd web && npm run lint && npm run typecheck && npm test)
+
+step "Building the front end (product and stand-in modes)"
+(cd web && npm run build && npm run build:standin)
+
+step "Building the native shell"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBRAMBLEWORTH_STANDIN_DIR="$root/build/dist-standin"
+cmake --build build -j "$jobs"
+
+step "Native tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "End-to-end tests"
+(cd web && npm run e2e)
