@@ -119,6 +119,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
   // Every window.open reaches the policy below, which hands it to the system.
   webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   g_signal_connect(view, "decide-policy", G_CALLBACK(&Window::on_decide_policy), self.get());
+  g_signal_connect(view, "create", G_CALLBACK(&Window::on_create), self.get());
 
   self->window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(self->gtk(), options.title.c_str());
@@ -190,7 +191,7 @@ gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value,
 gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   WebKitPolicyDecisionType type, Window* self) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    // One window only: a new window's address goes to the system instead.
+    // A link aimed at a new window: one window only, so the system takes it.
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(
             WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -211,6 +212,14 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
     return TRUE;
   }
   return FALSE;
+}
+
+// window.open asks for a new web view; the application has one window, so
+// the address goes to the system instead and no view is made.
+GtkWidget* Window::on_create(WebKitWebView*, WebKitNavigationAction* action, Window* self) {
+  const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (is_external_scheme(url)) self->services_.open_external(url);
+  return nullptr;
 }
 
 }  // namespace shell

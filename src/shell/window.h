@@ -50,6 +50,7 @@ class Window {
                              WebKitScriptMessageReply* reply, Window* self);
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, Window* self);
+  static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, Window* self);
 
   bool keeps_in_window(const std::string& url) const;
 
