@@ -32,7 +32,7 @@ host=$1 script=$2 duration=$3 out=$4
 "$host" serve >/dev/null &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true' EXIT
-for _ in $(seq 100); do curl -s -o /dev/null http://127.0.0.1:9527/ && break; sleep 0.05; done
+for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/9527) 2>/dev/null && break; sleep 0.05; done
 
 {
   echo "# page server, $(nproc) cores, ${duration}s per run"
