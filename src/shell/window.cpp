@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -28,7 +29,17 @@ std::string new_secret() {
   return hex;
 }
 
+// Text made only of printable ASCII without quotes or backslashes needs no
+// escaping; Base64 answers of several megabytes are such text.
+bool is_plain(const std::string& text) {
+  return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
 std::string encode_reply(const Outcome& outcome) {
+  if (outcome.succeeded() && outcome.value().is_string()) {
+    const auto& text = outcome.value().get_ref<const std::string&>();
+    if (is_plain(text)) return R"({"ok":true,"value":")" + text + "\"}";
+  }
   Json reply = outcome.succeeded() ? Json{{"ok", true}, {"value", outcome.value()}}
                                    : Json{{"ok", false}, {"error", outcome.error()}};
   return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
