@@ -77,6 +77,23 @@ class Child {
   bool exited_ = false;
 };
 
+// Waits until the X server lists a window with this title: by then the shell
+// has set up its loop, and with it the handling of SIGINT and SIGTERM.
+bool wait_for_window(const std::string& title, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::string tree;
+    if (FILE* pipe = popen("xwininfo -root -tree 2>/dev/null", "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) tree.append(buffer, n);
+      pclose(pipe);
+    }
+    if (tree.find("\"" + title + "\"") != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 }  // namespace
 
 TEST(Executable, ServesTheEmbeddedFrontEndAndEndsWithStatus0OnTerminate) {
@@ -93,6 +110,7 @@ TEST(Executable, ServesTheEmbeddedFrontEndAndEndsWithStatus0OnTerminate) {
     ASSERT_TRUE(script);
     EXPECT_EQ(script->header("content-type"), "text/javascript");
 
+    ASSERT_TRUE(wait_for_window("Brambleworth", std::chrono::seconds(20)));
     app.signal(sig);
     EXPECT_EQ(app.wait_for_exit(), 0) << strsignal(sig);
   }
