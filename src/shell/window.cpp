@@ -131,6 +131,8 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
   webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   g_signal_connect(view, "decide-policy", G_CALLBACK(&Window::on_decide_policy), self.get());
   g_signal_connect(view, "create", G_CALLBACK(&Window::on_create), self.get());
+  g_signal_connect(view, "load-changed", G_CALLBACK(&Window::on_load_changed), self.get());
+  g_signal_connect(view, "notify::uri", G_CALLBACK(&Window::on_uri_changed), self.get());
 
   self->window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(self->gtk(), options.title.c_str());
@@ -155,9 +157,24 @@ Window::~Window() {
   }
 }
 
-std::string Window::page_url() const {
-  const char* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
-  return uri ? uri : "";
+std::string Window::page_url() const { return committed_url_; }
+
+void Window::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Window* self) {
+  if (event == WEBKIT_LOAD_STARTED) self->loading_ = true;
+  if (event == WEBKIT_LOAD_COMMITTED) {
+    self->loading_ = false;
+    const char* uri = webkit_web_view_get_uri(view);
+    self->committed_url_ = uri ? uri : "";
+  }
+  if (event == WEBKIT_LOAD_FINISHED) self->loading_ = false;
+}
+
+// Same-document changes (history.pushState, a fragment) move the address
+// without a load; they keep the origin, and the address follows them.
+void Window::on_uri_changed(WebKitWebView* view, GParamSpec*, Window* self) {
+  if (self->loading_) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  self->committed_url_ = uri ? uri : "";
 }
 
 bool Window::keeps_in_window(const std::string& url) const {

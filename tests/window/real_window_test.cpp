@@ -320,6 +320,7 @@ TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
 TEST_F(BridgeFixture, WindowNeverNavigatesAwayAndClosingExitsZero) {
   EXPECT_TRUE(answer("done")["value"]["href"].get<std::string>().starts_with("http://localhost:9527/"))
       << answer("done").dump();
+  EXPECT_EQ(answer("after_blocked_navigation")["value"], "Brambleworth");
   EXPECT_EQ(exit_status_, 0) << log_;
 }
 
