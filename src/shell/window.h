@@ -53,7 +53,7 @@ class Window {
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, Window* self);
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Window* self);
-  static void on_uri_changed(WebKitWebView* view, GParamSpec* spec, Window* self);
+  static void on_uri_changed(WebKitWebView* view, GParamSpec* property, Window* self);
   static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, Window* self);
 
   bool keeps_in_window(const std::string& url) const;
