@@ -152,10 +152,11 @@ class BridgeFixture : public testing::Test {
     fs::permissions(recorder, fs::perms::owner_all);
     std::ofstream(apps / "record-url.desktop")
         << "[Desktop Entry]\nType=Application\nName=Record URL\nExec=" << recorder.string() << " %u\n"
-        << "MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;\n";
+        << "MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;inode/directory;\n";
     std::ofstream(root / "config" / "mimeapps.list")
         << "[Default Applications]\nx-scheme-handler/http=record-url.desktop\n"
-        << "x-scheme-handler/https=record-url.desktop\nx-scheme-handler/mailto=record-url.desktop\n";
+        << "x-scheme-handler/https=record-url.desktop\nx-scheme-handler/mailto=record-url.desktop\n"
+        << "inode/directory=record-url.desktop\n";
   }
 
   static void inspect(const json& point) {
@@ -298,6 +299,8 @@ TEST_F(BridgeFixture, CrossOriginFrameReachesNoCommand) {
 }
 
 TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
+  EXPECT_EQ(answer("reveal")["ok"], true) << answer("reveal").dump();
+  expect_error_prefix("reveal_missing", "failed to reveal ");
   EXPECT_EQ(answer("open_https")["ok"], true) << answer("open_https").dump();
   EXPECT_EQ(answer("open_mailto")["ok"], true) << answer("open_mailto").dump();
   expect_error("open_file", "Not allowed to open url file:///etc/passwd");
@@ -305,7 +308,7 @@ TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
   const std::vector<std::string> expected = {
       "https://example.com/docs/page?x=1&y=two", "mailto:someone@example.com",
       "https://example.org/from-window-open", "https://example.net/from-link",
-      "http://127.0.0.1:9531/elsewhere"};
+      "http://127.0.0.1:9531/elsewhere", folder_.string()};
   std::string opened;
   for (int i = 0; i < 50; ++i) {
     opened = desktop::read_file(home_->path / "opened.txt");
@@ -314,7 +317,7 @@ TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
     std::this_thread::sleep_for(100ms);
   }
   for (const auto& url : expected) EXPECT_NE(opened.find(url + "\n"), std::string::npos) << url << " in\n" << opened;
-  EXPECT_EQ(opened.find("file:"), std::string::npos) << opened;
+  EXPECT_EQ(opened.find("file:///etc"), std::string::npos) << opened;
 }
 
 TEST_F(BridgeFixture, WindowNeverNavigatesAwayAndClosingExitsZero) {
