@@ -113,6 +113,15 @@ bool is_minimized(Display* d, ::Window window) {
   return !icccm.empty() && icccm.front() == IconicState;
 }
 
+// A window manager that runs names its check window on the root, and the
+// window names itself; properties left behind by one that ended do not count.
+bool window_manager_runs(Display* d, ::Window root) {
+  const auto check = property<::Window>(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  if (check.empty()) return false;
+  const auto self = property<::Window>(d, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  return !self.empty() && self.front() == check.front() && has_property(d, root, "_NET_CLIENT_LIST");
+}
+
 bool is_status_indicator(Display* d, ::Window window) {
   const auto types = property<Atom>(d, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
   return contains_atom(types, d, "_NET_WM_WINDOW_TYPE_DOCK");
@@ -194,7 +203,7 @@ std::vector<WindowInfo> X11Screens::windows() {
   ErrorScope scope(d);
   const ::Window root = DefaultRootWindow(d);
   std::vector<::Window> candidates;
-  const bool managed = has_property(d, root, "_NET_CLIENT_LIST");
+  const bool managed = window_manager_runs(d, root);
   if (managed) {
     candidates = property<::Window>(d, root, "_NET_CLIENT_LIST", XA_WINDOW);
   } else {

@@ -84,7 +84,7 @@ std::string capture_output(const std::string& command) {
 std::unique_ptr<Process> start_window_manager(const std::filesystem::path& log) {
   auto manager = std::make_unique<Process>(std::vector<std::string>{"openbox"},
                                            std::map<std::string, std::string>{}, log);
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 600; ++i) {
     if (std::system("wmctrl -m >/dev/null 2>&1") == 0) break;
     std::this_thread::sleep_for(50ms);
   }

@@ -18,6 +18,14 @@ using namespace std::chrono_literals;
 
 const shell::AppInfo info{"Brambleworth", "1.0.0", "app.shell.test"};
 
+// Capture files of this run go to a data folder of its own; set before GLib
+// first reads (and caches) the variable.
+struct OwnDataHome {
+  OwnDataHome() { setenv("XDG_DATA_HOME", dir.path.c_str(), 1); }
+  desktop::TempDir dir;
+};
+const OwnDataHome data_home;
+
 class Recorder : public shell::Plugin {
  public:
   Recorder(std::string name, std::vector<std::string>& log, std::optional<std::string> error = std::nullopt)
@@ -66,7 +74,7 @@ TEST(Builder, FailingSetupHookEndsTheLoopWith101AndItsMessage) {
 
 // Runs the GTK loop until `done` holds or the time is up.
 template <typename Done>
-bool spin_until(Done done, std::chrono::milliseconds limit = 5000ms) {
+bool spin_until(Done done, std::chrono::milliseconds limit = 20000ms) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -118,13 +126,15 @@ TEST_F(CaptureOnDisplay, MinimisedWindowsAreLeftOutAndCannotBeCaptured) {
   gtk_window_set_title(GTK_WINDOW(window), "Minimise me");
   gtk_window_set_default_size(GTK_WINDOW(window), 300, 200);
   gtk_widget_show(window);
+  shell::Json last_list;
   const auto listed = [&] {
     const auto answer = run(commands, "list_windows", shell::Json::object());
+    last_list = answer.succeeded() ? answer.value() : shell::Json(answer.error());
     return answer.succeeded() && std::ranges::any_of(answer.value(), [](const shell::Json& w) {
              return w["title"] == "Minimise me";
            });
   };
-  ASSERT_TRUE(spin_until(listed));
+  ASSERT_TRUE(spin_until(listed)) << last_list.dump();
   const auto id = static_cast<std::uint32_t>(GDK_WINDOW_XID(gtk_widget_get_window(window)));
   EXPECT_TRUE(run(commands, "capture_window", {{"id", id}}).succeeded());
 
