@@ -1,11 +1,30 @@
 /// <reference types="vitest/config" />
-import { defineConfig } from 'vite';
+import { defineConfig, type Plugin } from 'vite';
 import react from '@vitejs/plugin-react';
+
+// Outside services the page reaches through an SDK of ours: the product build
+// gets the hosted vendor's, every other mode (stand-in, development, test) the
+// local stand-in, so the product bundle never contains a stand-in.
+function outsideServiceSeams(): Plugin {
+  const seams: Record<string, string> = {
+    '@brambleworth/auth-sdk': 'foundation/auth/{side}/authSdk.tsx',
+  };
+  return {
+    name: 'brambleworth-outside-service-seams',
+    config: (_config, { mode }) => {
+      const side = mode === 'production' ? 'product' : 'standin';
+      const alias = Object.fromEntries(
+        Object.entries(seams).map(([name, file]) => [name, `${__dirname}/${file.replace('{side}', side)}`]),
+      );
+      return { resolve: { alias } };
+    },
+  };
+}
 
 // The shell embeds ../dist; the stand-in build goes elsewhere (see package.json).
 export default defineConfig({
   root: __dirname,
-  plugins: [react()],
+  plugins: [react(), outsideServiceSeams()],
   build: {
     outDir: '../dist',
     emptyOutDir: true,
