@@ -1,5 +1,5 @@
 /// <reference types="vitest/config" />
-import { defineConfig, type Plugin } from 'vite';
+import { defineConfig, loadEnv, type Plugin } from 'vite';
 import react from '@vitejs/plugin-react';
 
 // Outside services the page reaches through an SDK of ours: the product build
@@ -37,5 +37,7 @@ export default defineConfig({
     setupFiles: ['./test/setup.ts'],
     include: ['{foundation,spaces,workspace,home,account,standin}/**/*.test.{ts,tsx}'],
     css: false,
+    // Unit tests read the stand-in settings (loopback service), as the local demo does.
+    env: loadEnv('standin', __dirname, 'VITE_'),
   },
 });

@@ -1,0 +1,4 @@
+export * from './enums';
+export type * from './records';
+export * from './constants';
+export * from './listReply';
