@@ -24,6 +24,8 @@ import {
 } from './constants';
 import { emptyResourceSummaryPage, readListItems, readListPagination } from './listReply';
 import type { ListReply, Space } from './records';
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
 
 describe('wire strings', () => {
   it.each([
@@ -136,5 +138,32 @@ describe('small helpers', () => {
   it('keys branch memory by index', () => {
     expect(branchMemoryKey(0)).toBe('branch_0');
     expect(RECENT_FOCUS_ID).toBe('__recent__');
+  });
+});
+
+describe('agent avatars', () => {
+  it('gives each agent its own picture', async () => {
+    const { linkAgentAvatar, diveAgentAvatar, guideAgentAvatar } = await import('./avatars');
+    const pictures = [linkAgentAvatar, diveAgentAvatar, guideAgentAvatar];
+    expect(pictures.map((p) => p.split('/').pop())).toEqual(['link-agent.png', 'dive-agent.png', 'guide-agent.png']);
+  });
+});
+
+describe('artwork files', () => {
+  // Width, height and colour type straight from each file's header chunk.
+  function header(name: string) {
+    const png = readFileSync(resolve(__dirname, '../../assets', name));
+    return { width: png.readUInt32BE(16), height: png.readUInt32BE(20), colourType: png[25], bytes: png.length };
+  }
+
+  it.each([
+    ['logo.png', 500],
+    ['link-agent.png', 2048],
+    ['dive-agent.png', 2048],
+    ['guide-agent.png', 2048],
+  ])('%s is a %i-pixel square with alpha and stays small', (name, side) => {
+    const png = header(name);
+    expect([png.width, png.height, png.colourType]).toEqual([side, side, 6]);
+    expect(png.bytes).toBeLessThan(100_000);
   });
 });
