@@ -222,6 +222,6 @@ export async function acceptSpaceInvitation(spaceId: string, userId: string, use
     return (await apiClient.post(servicePath`/spaces/${spaceId}/accept-invitation`, { userId, userEmail })).data;
   } catch (error) {
     if (error instanceof Error) throw error;
-    throw new Error('An unknown error occurred while accepting the space invitation');
+    throw new Error('An unknown error occurred while accepting the space invitation', { cause: error });
   }
 }
