@@ -8,14 +8,13 @@ import react from '@vitejs/plugin-react';
 function outsideServiceSeams(): Plugin {
   const seams: Record<string, string> = {
     '@brambleworth/auth-sdk': 'foundation/auth/{side}/authSdk.tsx',
-    '@brambleworth/analytics': 'foundation/app/{side}/AnalyticsProvider.tsx',
   };
   return {
     name: 'brambleworth-outside-service-seams',
     config: (_config, { mode }) => {
       const side = mode === 'production' ? 'product' : 'standin';
       const alias = Object.fromEntries(
-        Object.entries(seams).map(([name, file]) => [name, `${__dirname}/${file.replace('{side}', side)}`]),
+        Object.entries(seams).map(([name, file]) => [name, `${import.meta.dirname}/${file.replace('{side}', side)}`]),
       );
       return { resolve: { alias } };
     },
@@ -24,7 +23,7 @@ function outsideServiceSeams(): Plugin {
 
 // The shell embeds ../dist; the stand-in build goes elsewhere (see package.json).
 export default defineConfig({
-  root: __dirname,
+  root: import.meta.dirname,
   plugins: [react(), outsideServiceSeams()],
   build: {
     outDir: '../dist',
@@ -39,6 +38,6 @@ export default defineConfig({
     include: ['{foundation,spaces,workspace,home,account,standin}/**/*.test.{ts,tsx}'],
     css: false,
     // Unit tests read the stand-in settings (loopback service), as the local demo does.
-    env: loadEnv('standin', __dirname, 'VITE_'),
+    env: loadEnv('standin', import.meta.dirname, 'VITE_'),
   },
 });
