@@ -8,6 +8,7 @@ import react from '@vitejs/plugin-react';
 function outsideServiceSeams(): Plugin {
   const seams: Record<string, string> = {
     '@brambleworth/auth-sdk': 'foundation/auth/{side}/authSdk.tsx',
+    '@brambleworth/analytics': 'foundation/app/{side}/AnalyticsProvider.tsx',
   };
   return {
     name: 'brambleworth-outside-service-seams',
