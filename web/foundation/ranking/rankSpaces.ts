@@ -39,7 +39,7 @@ function keywordScore(space: Space, model: GoalModel): number {
   if (!(norm > 0)) return 0;
 
   const raw = keywords.reduce((sum, { term, weight }) => {
-    const lower = term.toLowerCase();
+    const lower = (term ?? '').toLowerCase();
     const match = termMatchScore(lower, titleTokens) * titleWeight + termMatchScore(lower, descriptionTokens) * descriptionWeight;
     return sum + (weight / 10) * match;
   }, 0);

@@ -109,6 +109,7 @@ describe('scoreSpaceForGoal', () => {
     ['no keywords score 0', space('a', 'Rust notes'), model([]), 0],
     ['all weights 0 score 0', space('a', 'Rust notes'), model([['rust', 0]]), 0],
     ['a blank term gives no partial score', space('a', 'Anything at all'), model([['', 10], ['  ', 10]]), 0],
+    ['a keyword without a term matches nothing', space('a', 'Rust'), { keywords: [{ weight: 10 } as GoalModel['keywords'][number]], signals: {} }, 0],
   ])('%s', (_case, subject, goalModel, score) => {
     expect(scoreSpaceForGoal(subject, goalModel, NOW)).toBeCloseTo(score, 10);
   });

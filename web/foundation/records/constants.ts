@@ -3,6 +3,7 @@ import {
   SignalUsefulness,
   SignalUsefulnessScore,
 } from './enums';
+import type { ResourceMetadata } from './records';
 
 /** The label that travels for a usefulness member name ("VeryUseful" gives "Very Useful"). */
 export function usefulnessLabel(member: keyof typeof SignalUsefulness): SignalUsefulness {
@@ -66,4 +67,9 @@ export function branchMemoryKey(index: number): string {
 /** A resource's kind as compared: the wire value lower-cased ("YouTube" is "youtube"). */
 export function normalizeResourceType(resourceType: string | null | undefined): string {
   return (resourceType ?? '').toLowerCase();
+}
+
+/** Seconds of a resource's metadata: its `duration`, else its `length`; undefined when neither is there. */
+export function metadataDuration(metadata: Pick<ResourceMetadata, 'duration' | 'length'> | null | undefined): number | undefined {
+  return metadata?.duration ?? metadata?.length;
 }

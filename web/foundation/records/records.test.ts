@@ -17,6 +17,7 @@ import {
   QUESTION_CATEGORY_LISTS,
   RECENT_FOCUS_ID,
   branchMemoryKey,
+  metadataDuration,
   normalizeResourceType,
   questionCategoryColor,
   usefulnessLabel,
@@ -133,6 +134,16 @@ describe('small helpers', () => {
   it('compares resource kinds lower-cased', () => {
     expect(normalizeResourceType('YouTube')).toBe(ResourceType.YOUTUBE);
     expect(normalizeResourceType(undefined)).toBe('');
+  });
+
+  it.each([
+    [{ duration: 90, length: 30 }, 90],
+    [{ duration: 0, length: 30 }, 0],
+    [{ length: 30 }, 30],
+    [{}, undefined],
+    [undefined, undefined],
+  ])('reads the duration of %j as %j', (metadata, seconds) => {
+    expect(metadataDuration(metadata)).toBe(seconds);
   });
 
   it('keys branch memory by index', () => {
