@@ -45,7 +45,7 @@ export const getRecentResources = createServiceThunk(
 
 export const updateUserMap = createServiceThunk(
   'resources/updateUserMap',
-  async ({ spaceId, analysisId, nodeLocation, value, mapType }: UpdateUserMapArgs) => {
+  async ({ spaceId, analysisId, nodeLocation, value, mapType }: UpdateUserMapArgs): Promise<UpdateUserMapReply> => {
     const body = { spaceId, analysis_id: analysisId, nodeLocation, value, mapType };
     const { message, map, isNewVersion } = (await apiClient.put<UpdateUserMapReply>(servicePath`/maps/${analysisId}`, body)).data;
     return { message, map, isNewVersion };

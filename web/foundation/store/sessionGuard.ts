@@ -2,28 +2,28 @@ import { isAsyncThunkAction, type Middleware } from '@reduxjs/toolkit';
 import { resetStore } from './resetStore';
 
 /**
- * Drops the answers of requests that started before the last reset. Sign-out
- * resets the store while the signed-out account's requests may still be on
- * their way; without this their late answers would refill the store for
- * whoever signs in next.
+ * Drops the answers of requests that were still on their way when the store
+ * was reset. Sign-out resets the store while the signed-out account's requests
+ * may not have settled; without this their late answers would refill the
+ * store for whoever signs in next.
  */
 export function sessionGuard(): Middleware {
-  let session = 0;
-  const startedIn = new Map<string, number>();
+  const inFlight = new Set<string>();
+  const outlived = new Set<string>();
   return () => (next) => (action) => {
     if (resetStore.match(action)) {
-      session += 1;
-      startedIn.clear();
+      for (const requestId of inFlight) outlived.add(requestId);
+      inFlight.clear();
       return next(action);
     }
     if (!isAsyncThunkAction(action)) return next(action);
     const { requestId, requestStatus } = action.meta;
     if (requestStatus === 'pending') {
-      startedIn.set(requestId, session);
+      inFlight.add(requestId);
       return next(action);
     }
-    const started = startedIn.get(requestId);
-    startedIn.delete(requestId);
-    return started === session ? next(action) : action;
+    if (outlived.delete(requestId)) return action;
+    inFlight.delete(requestId);
+    return next(action);
   };
 }
