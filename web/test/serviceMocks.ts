@@ -22,7 +22,7 @@ export interface SeenRequest {
  * then add handlers with `server.use(...)`. A request without a handler fails
  * the test. Handlers added in a test are dropped after it.
  */
-export function useServiceMocks() {
+export function setUpServiceMocks() {
   const server = setupServer();
   const seen: SeenRequest[] = [];
   server.events.on('request:start', async ({ request }) => {

@@ -1,6 +1,6 @@
 import { screen, waitFor } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import { http, HttpResponse, serviceUrl, useServiceMocks } from '../../test/serviceMocks';
+import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { getUserSpaces } from '../api/spacesApi';
 import { useAppDispatch, useAppSelector } from './hooks';
@@ -8,7 +8,7 @@ import { selectCurrentUser, selectSpaces } from './selectors';
 
 vi.mock('../auth/sdk', () => ({ getSessionToken: () => 'token-1' }));
 
-const { server, seen } = useServiceMocks();
+const { server, seen } = setUpServiceMocks();
 
 function SpaceList() {
   const dispatch = useAppDispatch();
