@@ -4,6 +4,8 @@ import type { IncomingMessage, ServerResponse } from 'node:http';
 export interface Answer {
   status: number;
   body?: unknown;
+  /** A body sent as it is, with its content type, in place of JSON. */
+  text?: { contentType: string; content: string };
 }
 
 /** Thrown by a route to answer with an error status and the service's error body. */
@@ -44,6 +46,14 @@ export function parseJsonBody(raw: string): unknown {
 }
 
 export function sendAnswer(res: ServerResponse, answer: Answer): void {
+  if (answer.text) {
+    res.writeHead(answer.status, {
+      'Content-Type': answer.text.contentType,
+      'Content-Length': Buffer.byteLength(answer.text.content),
+    });
+    res.end(answer.text.content);
+    return;
+  }
   if (answer.body === undefined) {
     res.writeHead(answer.status);
     res.end();

@@ -21,8 +21,9 @@ export interface RouteContext {
 export type RouteResult = Answer | 'streamed';
 
 export interface Route {
+  /** An HTTP method, or "*" for any. */
   method: string;
-  /** A path under the server root, segments starting with ":" are parameters. */
+  /** A path under the server root; segments starting with ":" are parameters, a last "*" matches the rest. */
   pattern: string;
   /** "signed-in" routes need a live session token; "open" routes take one when given. */
   access: 'signed-in' | 'open';
@@ -53,7 +54,11 @@ export class Router {
   match(method: string, rawPath: string): RouteMatch | null {
     const segments = rawPath.split('/');
     for (const { route, segments: pattern } of this.routes) {
-      if (route.method !== method || pattern.length !== segments.length) continue;
+      if (route.method !== method && route.method !== '*') continue;
+      const rest = pattern[pattern.length - 1] === '*';
+      if (rest ? segments.length < pattern.length - 1 : pattern.length !== segments.length) continue;
+      if (rest && !pattern.slice(0, -1).every((part, i) => part === segments[i])) continue;
+      if (rest) return { route, params: {} };
       const params: Record<string, string> = {};
       const matched = pattern.every((part, i) => {
         if (part.startsWith(':')) {

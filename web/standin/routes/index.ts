@@ -2,6 +2,7 @@ import type { Route } from '../router';
 import { controlRoutes } from './control';
 import { goalRoutes } from './goals';
 import { memoryRoutes } from './memory';
+import { pageAssetRoutes } from './pageAssets';
 import { playlistRoutes } from './playlists';
 import { progressRoutes } from './progress';
 import { resourceRoutes } from './resources';
@@ -20,4 +21,5 @@ export const allRoutes: Route[] = [
   ...memoryRoutes,
   ...goalRoutes,
   ...progressRoutes,
+  ...pageAssetRoutes,
 ];
