@@ -21,6 +21,8 @@ export interface PageOptions {
   support?: SupportStandinOptions;
   /** Pretends to be inside the desktop shell: its opener answers as asked. */
   shell?: 'opens' | 'refuses';
+  /** Keeps the page for every test of the file rather than closing it after this test. */
+  forWholeFile?: boolean;
 }
 
 export interface OpenedPage {
@@ -38,6 +40,7 @@ export interface OpenedPage {
 export function chromiumPages() {
   let browser: Browser;
   const contexts: BrowserContext[] = [];
+  const fileContexts: BrowserContext[] = [];
 
   beforeAll(async () => {
     browser = await chromium.connect(inject('browserEndpoint'));
@@ -46,12 +49,13 @@ export function chromiumPages() {
     await Promise.all(contexts.splice(0).map((context) => context.close()));
   });
   afterAll(async () => {
+    await Promise.all(fileContexts.splice(0).map((context) => context.close()));
     await browser?.close();
   });
 
   return async function openPage(options: PageOptions = {}): Promise<OpenedPage> {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    contexts.push(context);
+    (options.forWholeFile ? fileContexts : contexts).push(context);
     await context.route('**/__standin/support/loader.js', (route) =>
       route.fulfill({ path: join(supportStandinDir, 'loader.js'), contentType: 'text/javascript' }),
     );
