@@ -71,6 +71,15 @@ describe('space mutations', () => {
     expect(state.currentSpace?.id).toBe('c');
   });
 
+  it('keeps the lists as they were when a create or clone reply holds no space', () => {
+    const args = { userId: 'u1', data: { title: 'c', description: '', resources: [] } };
+    const created = spacesReducer(loaded, createSpace.fulfilled('' as unknown as Space, 'r', args));
+    expect(created.spaces).toEqual(loaded.spaces);
+    expect(created.currentSpace).toEqual(open);
+    const cloned = spacesReducer(loaded, cloneSpace.fulfilled('' as unknown as Space, 'r', { spaceId: 'a', userId: 'u1' }));
+    expect(cloned.spaces).toEqual(loaded.spaces);
+  });
+
   it('puts a cloned space first in the user list only', () => {
     const state = spacesReducer(loaded, cloneSpace.fulfilled(space('k'), 'r', { spaceId: 'a', userId: 'u1' }));
     expect(state.spaces.map((s) => s.id)).toEqual(['k', 'a', 'b']);

@@ -151,10 +151,11 @@ const spacesSlice = createSlice({
         settle(state);
       })
       .addCase(createSpace.fulfilled, (state, action) => {
+        settle(state);
+        if (!action.payload?.id) return;
         state.spaces.push(action.payload);
         state.searchableSpaces.push(action.payload);
         state.currentSpace = action.payload;
-        settle(state);
       })
       .addCase(getSpaceById.fulfilled, (state, action) => {
         state.currentSpace = action.payload;
@@ -170,8 +171,8 @@ const spacesSlice = createSlice({
         settle(state);
       })
       .addCase(cloneSpace.fulfilled, (state, action) => {
-        state.spaces.unshift(action.payload);
         settle(state);
+        if (action.payload?.id) state.spaces.unshift(action.payload);
       });
 
     for (const sharing of [shareSpace, removeSharedUser]) {
