@@ -58,6 +58,7 @@ function SignInFlow({ onSuccess, onError }: SignInFlowProps) {
   return (
     <form className="standin-sign-in" onSubmit={submit} aria-label="Sign in">
       <h2 className="standin-sign-in-title">Sign in to Brambleworth</h2>
+      <p className="standin-sign-in-hint">Local demo: the sample account is demo@brambleworth.test, name Demo Learner.</p>
       <label className="standin-sign-in-field">
         Email
         <input type="email" value={email} onChange={(e) => setEmail(e.target.value)} required autoComplete="email" />
