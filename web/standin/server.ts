@@ -1,3 +1,13 @@
+// The stand-in service: the Brambleworth service's paths under /api/v1, the
+// sign-in routes the stand-in sign-in SDK calls, and test controls, on
+// loopback and in memory. Tests start it in-process with startStandin() and
+// reach its state (reset, scripts, log, accounts) directly; browser tests and
+// the local demo reach the same controls over HTTP:
+//   POST /__standin/reset                  back to the sample data
+//   POST /__standin/script     {…}|[{…}]   scripted answers (see ScriptedAnswer)
+//   DELETE /__standin/script               forget the scripts
+//   GET|DELETE /__standin/requests         the raw request log
+//   POST /__standin/session    {email}     a session token without signing in
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import type { ScriptedAnswer } from './control';

@@ -263,7 +263,8 @@ export const spaceRoutes: Route[] = [
     access: 'signed-in',
     handle(ctx) {
       const space = ownedSpace(ctx, ctx.params.spaceId);
-      return ok(`/public/spaces/${encodeURIComponent(space.id)}?token=${encodeURIComponent(space.publicToken)}`);
+      const pageOrigin = ctx.req.headers.origin ?? 'http://localhost:9527';
+      return ok(`${pageOrigin}/public/spaces/${encodeURIComponent(space.id)}?token=${encodeURIComponent(space.publicToken)}`);
     },
   },
   {
