@@ -40,7 +40,8 @@ function bearerToken(req: IncomingMessage): string | null {
   return match ? match[1] : null;
 }
 
-function isLogged(rawPath: string): boolean {
+/** The service's paths and the sign-in routes: what the log records and scripts may answer. */
+function isRecorded(rawPath: string): boolean {
   return !rawPath.startsWith(CONTROL_PREFIX) || rawPath.startsWith(`${CONTROL_PREFIX}auth/`);
 }
 
@@ -78,7 +79,7 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
   const [rawPath, rawQuery = ''] = rawUrl.split(/\?(.*)/s, 2);
   applyCors(req, res);
   const rawBody = await readRawBody(req);
-  if (isLogged(rawPath)) {
+  if (isRecorded(rawPath)) {
     state.log.push({ method, url: rawUrl, headers: req.headers, body: rawBody, at: new Date().toISOString() });
   }
   if (method === 'OPTIONS') {
@@ -86,7 +87,7 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
     res.end();
     return;
   }
-  const script = rawPath.startsWith(CONTROL_PREFIX) ? null : state.scripts.take(method, rawUrl);
+  const script = isRecorded(rawPath) ? state.scripts.take(method, rawUrl) : null;
   if (script && (await playScript(script, res))) return;
 
   try {

@@ -162,6 +162,13 @@ describe('the stand-in sign-in', () => {
     expect(await signedUp.json()).toMatchObject({ firstSeen: true, user: { email: 'new@x.test' } });
   });
 
+  it('takes scripted answers like the service paths do', async () => {
+    standin.state.scripts.add({ method: 'POST', path: '/__standin/auth/sign-in', status: 503, body: { errorMessage: 'Sign-in is down' } });
+    const answer = await signIn({ email: 'demo@brambleworth.test', name: 'Demo Learner' });
+    expect(answer.status).toBe(503);
+    expect(await answer.json()).toEqual({ errorMessage: 'Sign-in is down' });
+  });
+
   it('refreshes a live session and ends it on logout', async () => {
     const { refreshToken } = (await (await signIn({ email: 'demo@brambleworth.test', name: 'Demo Learner' })).json()) as { refreshToken: string };
     const refreshed = (await (await call('POST', '/__standin/auth/refresh', { body: { refreshToken }, token: null })).json()) as { sessionToken: string };
