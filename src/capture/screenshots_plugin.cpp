@@ -1,0 +1,137 @@
+#include "capture/screenshots_plugin.h"
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "capture/capture_folder.h"
+#include "capture/x11_screens.h"
+#include "shell/args.h"
+#include "shell/os_error.h"
+
+namespace capture {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::Call;
+using shell::Json;
+using shell::Outcome;
+
+shell::Command on_workers(shell::Handler handler) {
+  return shell::Command{shell::Runs::on_workers, std::move(handler)};
+}
+
+// Runs `body` with a fresh X connection, or fails with the connection error.
+template <typename Body>
+Outcome with_screens(Body body) {
+  auto screens = X11Screens::connect();
+  if (auto* error = std::get_if<std::string>(&screens)) return Outcome::fail(*error);
+  return body(std::get<X11Screens>(screens));
+}
+
+// A command whose one argument is the source's `id`.
+template <typename Body>
+shell::Command by_id(const char* command, Body body) {
+  return on_workers([command, body](const Call& call) {
+    auto id = shell::u32_arg(call.args, "id", command);
+    return id ? body(*id) : Outcome::fail(id.error());
+  });
+}
+
+Json window_record(const WindowInfo& window) {
+  const std::string name =
+      window.app_name == window.title ? window.app_name : window.app_name + " - " + window.title;
+  return {{"id", window.id}, {"name", name}, {"title", window.title}, {"appName", window.app_name}};
+}
+
+Outcome save(const OrError<RgbaImage>& grabbed, const fs::path& folder, const std::string& file) {
+  if (auto* error = std::get_if<std::string>(&grabbed)) return Outcome::fail(*error);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return Outcome::fail("failed to create the capture folder: " + shell::os_error_text(ec.value()));
+  const fs::path target = folder / file;
+  if (auto error = write_png(std::get<RgbaImage>(grabbed), target)) return Outcome::fail(*error);
+  return Outcome::ok(target.string());
+}
+
+Outcome remove_file(const fs::path& file) {
+  if (::unlink(file.c_str()) != 0) return Outcome::fail(shell::os_error_text(errno));
+  return Outcome::ok();
+}
+
+}  // namespace
+
+std::optional<std::string> ScreenshotsPlugin::initialize(const shell::PluginSetup& setup) {
+  folder_ = capture_folder(setup.app.identifier);
+  // Captures talk to the X server from worker threads, each on its own
+  // connection; Xlib must know before the first connection is opened.
+  if (!XInitThreads()) return std::string("the screen-capture bridge could not set up Xlib threads");
+  return std::nullopt;
+}
+
+shell::CommandTable ScreenshotsPlugin::commands() {
+  const fs::path folder = folder_;
+  shell::CommandTable t;
+
+  t["list_windows"] = on_workers([](const Call&) {
+    return with_screens([](X11Screens& screens) {
+      Json list = Json::array();
+      for (const WindowInfo& window : screens.windows()) {
+        if (!window.minimized) list.push_back(window_record(window));
+      }
+      return Outcome::ok(list);
+    });
+  });
+
+  t["list_monitors"] = on_workers([](const Call&) {
+    return with_screens([](X11Screens& screens) {
+      Json list = Json::array();
+      for (const MonitorInfo& monitor : screens.monitors()) {
+        list.push_back({{"id", monitor.id}, {"name", monitor.name}});
+      }
+      return Outcome::ok(list);
+    });
+  });
+
+  t["capture_window"] = by_id("screenshots:capture_window", [folder](std::uint32_t id) {
+    return with_screens([&](X11Screens& screens) {
+      const auto windows = screens.windows();
+      const auto found = std::ranges::find(windows, id, &WindowInfo::id);
+      if (found == windows.end()) return Outcome::fail("Window not found");
+      if (found->minimized) return Outcome::fail("Minimized windows can't take screenshots");
+      return save(screens.grab_window(id), folder, capture_file_name("window", id));
+    });
+  });
+
+  t["capture_monitor"] = by_id("screenshots:capture_monitor", [folder](std::uint32_t id) {
+    return with_screens([&](X11Screens& screens) {
+      const auto monitors = screens.monitors();
+      const auto found = std::ranges::find(monitors, id, &MonitorInfo::id);
+      if (found == monitors.end()) return Outcome::fail("Monitor not found");
+      return save(screens.grab_monitor(*found), folder, capture_file_name("monitor", id));
+    });
+  });
+
+  t["delete_window_capture"] = by_id("screenshots:delete_window_capture", [folder](std::uint32_t id) {
+    return remove_file(folder / capture_file_name("window", id));
+  });
+
+  t["delete_monitor_capture"] = by_id("screenshots:delete_monitor_capture", [folder](std::uint32_t id) {
+    return remove_file(folder / capture_file_name("monitor", id));
+  });
+
+  t["delete_all"] = on_workers([folder](const Call&) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(folder, ec))) return Outcome::fail(shell::os_error_text(ENOENT));
+    fs::remove_all(folder, ec);
+    if (ec) return Outcome::fail(shell::os_error_text(ec.value()));
+    return Outcome::ok();
+  });
+  return t;
+}
+
+}  // namespace capture

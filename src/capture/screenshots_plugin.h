@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "shell/plugin.h"
+
+namespace capture {
+
+// The screen-capture bridge, "screenshots": list windows and monitors,
+// capture one to a PNG file in the capture folder, delete capture files.
+// Every command runs on the shell's workers with a connection of its own.
+class ScreenshotsPlugin : public shell::Plugin {
+ public:
+  std::string name() const override { return "screenshots"; }
+  std::optional<std::string> initialize(const shell::PluginSetup& setup) override;
+  shell::CommandTable commands() override;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace capture

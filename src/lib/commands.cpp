@@ -1,0 +1,107 @@
+#include "lib/commands.h"
+
+#include <fcntl.h>
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+#include "capture/capture_folder.h"
+#include "shell/args.h"
+#include "shell/os_error.h"
+#include "shell/plugin.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view read_failure = "failed to read file: ";
+
+shell::Outcome failure(const std::string& reason) {
+  return shell::Outcome::fail(std::string(read_failure) + reason);
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool lies_inside(const fs::path& path, const fs::path& folder) {
+  auto p = path.begin();
+  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+    if (f->empty()) continue;  // a trailing separator of the folder
+    if (p == path.end() || *p != *f) return false;
+  }
+  return p != path.end();
+}
+
+// Reads the whole file; an errno on failure.
+std::variant<std::string, int> read_whole(const fs::path& path) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const int fd = file.get();
+  if (fd < 0) return errno;
+  struct stat info{};
+  if (::fstat(fd, &info) != 0) return errno;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) return bytes;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
+
+shell::Outcome read_file_as_base64(const fs::path& path, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path resolved = fs::canonical(path, ec);
+  if (ec) return failure(shell::os_error_text(ec.value()));
+  // The folder is resolved too, so a capture folder reached through a
+  // symbolic link still holds its own files.
+  const fs::path allowed = fs::weakly_canonical(folder, ec);
+  if (ec || !lies_inside(resolved, allowed)) {
+    return failure("the path lies outside the capture folder, the only folder this command reads");
+  }
+  auto bytes = read_whole(resolved);
+  if (auto* error = std::get_if<int>(&bytes)) return failure(shell::os_error_text(*error));
+  const std::string& data = std::get<std::string>(bytes);
+  std::unique_ptr<char, decltype(&g_free)> encoded(
+      g_base64_encode(reinterpret_cast<const guchar*>(data.data()), data.size()), g_free);
+  return shell::Outcome::ok(std::string(encoded.get()));
+}
+
+bool dispatch_command(shell::Invocation& invocation) {
+  if (invocation.command != "read_file_as_base64") return false;
+  auto path = shell::string_arg(invocation.args, "path", invocation.command);
+  if (!path) {
+    invocation.responder.reject(path.error());
+    return true;
+  }
+  const fs::path folder = capture::capture_folder(invocation.app ? invocation.app->identifier : "");
+  invocation.responder.respond(read_file_as_base64(*path, folder));
+  return true;
+}
+
+bool invoke_handler_shim(shell::Invocation& invocation) { return dispatch_command(invocation); }
+
+}  // namespace app

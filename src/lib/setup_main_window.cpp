@@ -1,0 +1,20 @@
+#include "lib/setup_main_window.h"
+
+#include "shell/origin.h"
+
+namespace app {
+
+std::optional<std::string> setup_main_window(shell::App& app) {
+  const std::string url = "http://localhost:" + std::to_string(asset_server_port) + "/";
+  if (!shell::parse_page_address(url)) return "valid localhost URL for asset server: " + url;
+  return app.create_window({
+      .label = "main",
+      .url = url,
+      .title = "Brambleworth",
+      .width = 1280,
+      .height = 800,
+      .resizable = true,
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "opener/url_scope.h"
+#include "shell/plugin.h"
+
+namespace opener {
+
+// The URL opener, "opener": hands an address within its scope to the
+// system's default handler, reveals a file in the file manager, and
+// intercepts link clicks in the page.
+class OpenerPlugin : public shell::Plugin {
+ public:
+  std::string name() const override { return "opener"; }
+  // Takes the address scope from the permission tables.
+  std::optional<std::string> initialize(const shell::PluginSetup& setup) override;
+  std::string page_script() const override;
+  shell::CommandTable commands() override;
+  bool open_external(const std::string& url) override;
+
+ private:
+  UrlScope scope_{{}};
+};
+
+// Starts the system's handler for the address without waiting for it; an
+// error text when no handler could be started.
+std::optional<std::string> launch_default_handler(const std::string& url);
+
+}  // namespace opener

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "manifest/context.h"
+#include "manifest/embedded_files.h"
+
+namespace server {
+
+struct PageServerSettings {
+  std::string host = "localhost";
+  int port = 9527;
+};
+
+// What the server sends for one request; status 500 with no body when no
+// embedded file answers.
+struct Answer {
+  int status = 500;
+  std::string content_type;
+  std::vector<std::uint8_t> body;
+};
+
+// The answer for a request target, whatever the method.
+Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files);
+
+// The loopback HTTP server of the embedded front end. The HTTP layer reads
+// requests on its own threads; answers are made one at a time, in arrival
+// order, on the server's thread.
+class PageServer {
+ public:
+  explicit PageServer(PageServerSettings settings = {});
+  ~PageServer();
+  PageServer(const PageServer&) = delete;
+  PageServer& operator=(const PageServer&) = delete;
+
+  // Binds the first address of host and port that can be bound and starts
+  // answering; the error text when none can be bound.
+  std::optional<std::string> start(const manifest::Context& context);
+  void stop();
+
+  const PageServerSettings& settings() const { return settings_; }
+
+ private:
+  struct Running;
+  PageServerSettings settings_;
+  std::unique_ptr<Running> running_;
+};
+
+}  // namespace server

@@ -1,0 +1,133 @@
+#include "shell/app.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "shell/core_commands.h"
+#include "shell/runtime.h"
+
+namespace shell {
+
+std::optional<std::string> App::create_window(const WindowOptions& options) {
+  if (window(options.label)) {
+    return "a window with the label `" + options.label + "` already exists";
+  }
+  auto opened = Window::open(options, runtime_.services);
+  if (auto* error = std::get_if<std::string>(&opened)) return *error;
+  runtime_.windows.push_back(std::move(std::get<std::unique_ptr<Window>>(opened)));
+  return std::nullopt;
+}
+
+const AppInfo& App::info() const { return runtime_.info; }
+
+Window* App::window(std::string_view label) const {
+  for (const auto& window : runtime_.windows) {
+    if (window->label() == label) return window.get();
+  }
+  return nullptr;
+}
+
+std::vector<Window*> App::windows() const {
+  std::vector<Window*> all;
+  for (const auto& window : runtime_.windows) all.push_back(window.get());
+  return all;
+}
+
+Builder::Builder() = default;
+Builder::~Builder() = default;
+Builder::Builder(Builder&&) noexcept = default;
+Builder& Builder::operator=(Builder&&) noexcept = default;
+
+Builder& Builder::plugin(std::unique_ptr<Plugin> plugin) {
+  plugins_.push_back(std::move(plugin));
+  return *this;
+}
+
+Builder& Builder::invoke_handler(InvokeHandler handler) {
+  invoke_handler_ = std::move(handler);
+  return *this;
+}
+
+Builder& Builder::setup(SetupHook hook) {
+  setup_ = std::move(hook);
+  return *this;
+}
+
+namespace {
+
+struct SetupRun {
+  Runtime& runtime;
+  App& app;
+  SetupHook& hook;
+};
+
+gboolean run_setup(gpointer data) {
+  auto* run = static_cast<SetupRun*>(data);
+  if (run->hook) {
+    if (auto error = run->hook(run->app)) {
+      std::fprintf(stderr, "Failed to setup app: error encountered during setup hook: %s\n",
+                   error->c_str());
+      run->runtime.exit_status = 101;
+      gtk_main_quit();
+    }
+  }
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+int Builder::run(AppInfo info, Authority authority) {
+  Runtime runtime(std::move(info), std::move(authority), std::move(invoke_handler_));
+  App app(runtime);
+  runtime.plugins = std::move(plugins_);
+
+  for (const auto& plugin : runtime.plugins) {
+    if (auto error = plugin->initialize(PluginSetup{runtime.info, runtime.authority})) {
+      std::fprintf(stderr, "%s\n", error->c_str());
+      return 101;
+    }
+  }
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fprintf(stderr, "error while running application: cannot open the display\n");
+    return 101;
+  }
+
+  for (const auto& plugin : runtime.plugins) {
+    if (auto script = plugin->page_script(); !script.empty()) {
+      runtime.services.page_scripts.push_back(std::move(script));
+    }
+    if (auto commands = plugin->commands(); !commands.empty()) {
+      runtime.router.add_group(plugin->name(), std::move(commands));
+    }
+  }
+  add_core_groups(runtime.router, app);
+
+  runtime.services.open_external = [&runtime](const std::string& url) {
+    return std::ranges::any_of(runtime.plugins,
+                               [&](const auto& plugin) { return plugin->open_external(url); });
+  };
+  runtime.services.closed = [&runtime](Window& closed) {
+    // The window is mid-destruction inside GTK; free our side once it is done.
+    auto found = std::ranges::find_if(runtime.windows,
+                                      [&](const auto& window) { return window.get() == &closed; });
+    if (found == runtime.windows.end()) return;
+    runtime.closing.push_back(std::move(*found));
+    runtime.windows.erase(found);
+    g_idle_add(
+        [](gpointer data) {
+          static_cast<Runtime*>(data)->closing.clear();
+          return G_SOURCE_REMOVE;
+        },
+        &runtime);
+    if (runtime.windows.empty()) gtk_main_quit();
+  };
+
+  SetupRun setup{runtime, app, setup_};
+  g_idle_add(&run_setup, &setup);
+  gtk_main();
+  return runtime.exit_status;
+}
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// Name of the script message handler the bridge posts to.
+inline constexpr std::string_view bridge_handler_name = "brambleworth";
+
+// The top-frame script that defines window.__BRAMBLEWORTH__. The secret is
+// kept in the script's closure and travels with every call; the native side
+// refuses messages without it, which keeps sub-frames (they get no copy of
+// this script) away from every command.
+std::string bridge_script(std::string_view secret);
+
+}  // namespace shell

@@ -1,0 +1,216 @@
+#include "shell/window.h"
+
+#include <sys/random.h>
+
+#include <array>
+#include <cstdio>
+
+#include "shell/bridge_script.h"
+#include "shell/router.h"
+
+namespace shell {
+namespace {
+
+std::string new_secret() {
+  std::array<unsigned char, 32> bytes{};
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (got > 0) filled += static_cast<std::size_t>(got);
+  }
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (unsigned char b : bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  return hex;
+}
+
+std::string encode_reply(const Outcome& outcome) {
+  Json reply = outcome.succeeded() ? Json{{"ok", true}, {"value", outcome.value()}}
+                                   : Json{{"ok", false}, {"error", outcome.error()}};
+  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Holds the page's pending call until its answer arrives, possibly from a
+// worker thread; the answer is always delivered on the main thread.
+struct PendingReply {
+  PendingReply(WebKitScriptMessageReply* r, JSCContext* c) : reply(r), context(c) {
+    webkit_script_message_reply_ref(reply);
+    g_object_ref(context);
+  }
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+  std::string text;
+
+  ~PendingReply() {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  }
+
+  static gboolean deliver(gpointer data) {
+    auto* self = static_cast<PendingReply*>(data);
+    JSCValue* value = jsc_value_new_string(self->context, self->text.c_str());
+    webkit_script_message_reply_return_value(self->reply, value);
+    g_object_unref(value);
+    return G_SOURCE_REMOVE;
+  }
+};
+
+Responder responder_for(WebKitScriptMessageReply* reply, JSCValue* message) {
+  auto pending = std::make_shared<std::unique_ptr<PendingReply>>(
+      std::make_unique<PendingReply>(reply, jsc_value_get_context(message)));
+  return Responder([pending](Outcome outcome) {
+    PendingReply* raw = pending->release();
+    raw->text = encode_reply(outcome);
+    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, &PendingReply::deliver, raw,
+                               [](gpointer data) { delete static_cast<PendingReply*>(data); });
+  });
+}
+
+bool is_web_scheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
+
+bool is_external_scheme(const std::string& url) {
+  const auto address = parse_page_address(url);
+  if (!address) return false;
+  return is_web_scheme(address->scheme) || address->scheme == "mailto" || address->scheme == "tel";
+}
+
+}  // namespace
+
+Window::Window(std::string label, WindowServices& services)
+    : label_(std::move(label)), secret_(new_secret()), services_(services) {}
+
+std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOptions& options,
+                                                                WindowServices& services) {
+  std::unique_ptr<Window> self(new Window(options.label, services));
+  self->home_ = parse_page_address(options.url);
+  if (!self->home_) return "invalid window address " + options.url;
+
+  self->content_ = webkit_user_content_manager_new();
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(
+          self->content_, std::string(bridge_handler_name).c_str(), nullptr)) {
+    return std::string("the bridge's message handler could not be registered");
+  }
+  const std::string signal =
+      "script-message-with-reply-received::" + std::string(bridge_handler_name);
+  g_signal_connect(self->content_, signal.c_str(), G_CALLBACK(&Window::on_message), self.get());
+
+  std::vector<std::string> scripts{bridge_script(self->secret_)};
+  scripts.insert(scripts.end(), services.page_scripts.begin(), services.page_scripts.end());
+  for (const std::string& source : scripts) {
+    WebKitUserScript* script = webkit_user_script_new(
+        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(self->content_, script);
+    webkit_user_script_unref(script);
+  }
+
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager",
+                                            self->content_, nullptr));
+  if (!view) return std::string("the web view could not be created");
+  self->view_ = WEBKIT_WEB_VIEW(view);
+  WebKitSettings* settings = webkit_web_view_get_settings(self->view_);
+  // Every window.open reaches the policy below, which hands it to the system.
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(&Window::on_decide_policy), self.get());
+
+  self->window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(self->gtk(), options.title.c_str());
+  gtk_window_set_default_size(self->gtk(), options.width, options.height);
+  gtk_window_set_resizable(self->gtk(), options.resizable);
+  gtk_container_add(GTK_CONTAINER(self->window_), view);
+  g_signal_connect(self->window_, "destroy", G_CALLBACK(&Window::on_destroy), self.get());
+
+  webkit_web_view_load_uri(self->view_, options.url.c_str());
+  gtk_widget_show_all(self->window_);
+  return self;
+}
+
+Window::~Window() {
+  if (window_) {
+    g_signal_handlers_disconnect_by_data(window_, this);
+    gtk_widget_destroy(window_);
+  }
+  if (content_) {
+    g_signal_handlers_disconnect_by_data(content_, this);
+    g_object_unref(content_);
+  }
+}
+
+std::string Window::page_url() const {
+  const char* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
+  return uri ? uri : "";
+}
+
+bool Window::keeps_in_window(const std::string& url) const {
+  const auto target = parse_page_address(url);
+  if (!target || !is_web_scheme(target->scheme)) return true;
+  return target->scheme == home_->scheme && target->host == home_->host &&
+         target->port == home_->port;
+}
+
+void Window::on_destroy(GtkWidget*, Window* self) {
+  self->window_ = nullptr;
+  self->view_ = nullptr;
+  self->services_.closed(*self);
+}
+
+gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value,
+                            WebKitScriptMessageReply* reply, Window* self) {
+  Responder responder = responder_for(reply, value);
+  Json message;
+  if (jsc_value_is_string(value)) {
+    char* text = jsc_value_to_string(value);
+    message = Json::parse(text, nullptr, false);
+    g_free(text);
+  }
+  if (!message.is_object() || !message.contains("command") || !message["command"].is_string()) {
+    responder.reject("malformed bridge message");
+    return TRUE;
+  }
+  std::string command = message["command"].get<std::string>();
+  const auto secret = message.find("secret");
+  if (secret == message.end() || !secret->is_string() || *secret != self->secret_) {
+    // Not the top frame's bridge: a sub-frame or other code posting directly.
+    responder.reject(not_allowed(command));
+    return TRUE;
+  }
+  Json args = message.value("args", Json::object());
+  self->services_.router.route(Invocation{std::move(command), std::move(args), std::move(responder)},
+                               self->label_, self->page_url(), self);
+  return TRUE;
+}
+
+gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                  WebKitPolicyDecisionType type, Window* self) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    // One window only: a new window's address goes to the system instead.
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (is_external_scheme(url)) self->services_.open_external(url);
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+    const std::string url =
+        webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+    if (self->keeps_in_window(url)) return FALSE;
+    // The application's window never turns into an outside page.
+    self->services_.open_external(url);
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace shell

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "shell/app.h"
+#include "shell/origin.h"
+
+namespace shell {
+
+class Router;
+
+// What a window needs from the rest of the shell.
+struct WindowServices {
+  Router& router;
+  std::vector<std::string> page_scripts;  // injected after the bridge, top frame only
+  // Hands an outside address to the system; false when it was refused.
+  std::function<bool(const std::string&)> open_external;
+  std::function<void(Window&)> closed;
+};
+
+// One GTK window holding one web view, with the bridge installed in its top
+// frame.
+class Window {
+ public:
+  static std::variant<std::unique_ptr<Window>, std::string> open(const WindowOptions& options,
+                                                                 WindowServices& services);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  const std::string& label() const { return label_; }
+  GtkWindow* gtk() const { return GTK_WINDOW(window_); }
+  WebKitWebView* view() const { return view_; }
+  // The address of the page the top frame shows now, as the web view reports it.
+  std::string page_url() const;
+
+ private:
+  Window(std::string label, WindowServices& services);
+
+  static void on_destroy(GtkWidget* widget, Window* self);
+  static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value,
+                             WebKitScriptMessageReply* reply, Window* self);
+  static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, Window* self);
+
+  bool keeps_in_window(const std::string& url) const;
+
+  std::string label_;
+  std::string secret_;
+  std::optional<PageAddress> home_;
+  WindowServices& services_;
+  GtkWidget* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  WebKitUserContentManager* content_ = nullptr;
+};
+
+}  // namespace shell

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "lib/commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReadFileAsBase64 : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/read-file-test-XXXXXX";
+    root_ = mkdtemp(pattern);
+    folder_ = root_ / "data" / "captures";
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+
+  shell::Outcome read(const fs::path& path) { return app::read_file_as_base64(path, folder_); }
+
+  fs::path root_;
+  fs::path folder_;
+};
+
+struct PaddingCase {
+  std::string bytes;
+  const char* base64;
+};
+
+class Base64Padding : public ReadFileAsBase64, public testing::WithParamInterface<PaddingCase> {};
+
+TEST_P(Base64Padding, FollowsTheStandardAlphabetAndPadding) {
+  const auto answer = read(write(folder_ / "window-1.png", GetParam().bytes));
+  ASSERT_TRUE(answer.succeeded()) << answer.error();
+  EXPECT_EQ(answer.value(), GetParam().base64);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, Base64Padding,
+    testing::Values(PaddingCase{"", ""}, PaddingCase{"f", "Zg=="}, PaddingCase{"fo", "Zm8="},
+                    PaddingCase{"foo", "Zm9v"}, PaddingCase{"foob", "Zm9vYg=="},
+                    PaddingCase{"fooba", "Zm9vYmE="}, PaddingCase{"foobar", "Zm9vYmFy"},
+                    PaddingCase{std::string("\xfb\xff\xfe", 3), "+//+"},
+                    PaddingCase{std::string("\0\0\0\0", 4), "AAAAAA=="}));
+
+TEST_F(ReadFileAsBase64, LongFileHasNoLineBreaks) {
+  const auto answer = read(write(folder_ / "window-2.png", std::string(100000, 'x')));
+  ASSERT_TRUE(answer.succeeded());
+  EXPECT_EQ(answer.value().get<std::string>().find('\n'), std::string::npos);
+  EXPECT_EQ(answer.value().get<std::string>().size(), 133336u);
+}
+
+TEST_F(ReadFileAsBase64, DeletedFileGivesTheSystemsTextForErrorTwo) {
+  const auto file = write(folder_ / "window-3.png", "x");
+  fs::remove(file);
+  const auto answer = read(file);
+  ASSERT_FALSE(answer.succeeded());
+  EXPECT_EQ(answer.error(), "failed to read file: No such file or directory (os error 2)");
+}
+
+TEST_F(ReadFileAsBase64, FolderInsteadOfAFileGivesItsOwnOsError) {
+  fs::create_directory(folder_ / "sub");
+  const auto answer = read(folder_ / "sub");
+  ASSERT_FALSE(answer.succeeded());
+  EXPECT_EQ(answer.error(), "failed to read file: Is a directory (os error 21)");
+}
+
+TEST_F(ReadFileAsBase64, UnreadableFileGivesPermissionDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const auto file = write(folder_ / "window-4.png", "x");
+  chmod(file.c_str(), 0);
+  EXPECT_EQ(read(file).error(), "failed to read file: Permission denied (os error 13)");
+}
+
+TEST_F(ReadFileAsBase64, RefusesEveryPathOutsideTheCaptureFolder) {
+  const auto outside = write(root_ / "data" / "secret.txt", "secret");
+  fs::create_symlink(outside, folder_ / "link.png");
+  fs::create_directories(root_ / "data" / "captures-evil");
+  write(root_ / "data" / "captures-evil" / "x.png", "x");
+  for (const fs::path& path :
+       {outside, folder_ / ".." / "secret.txt", folder_ / "link.png",
+        root_ / "data" / "captures-evil" / "x.png", fs::path("/etc/hostname"), folder_}) {
+    const auto answer = read(path);
+    ASSERT_FALSE(answer.succeeded()) << path;
+    EXPECT_TRUE(answer.error().starts_with("failed to read file: ")) << answer.error();
+  }
+}
+
+TEST_F(ReadFileAsBase64, RelativePathIsRefusedUnlessItLandsInside) {
+  const auto here = fs::current_path();
+  fs::current_path(root_);
+  write(folder_ / "window-5.png", "ok");
+  EXPECT_TRUE(read("data/captures/window-5.png").succeeded());
+  EXPECT_FALSE(read("data/secret.txt").succeeded());
+  fs::current_path(here);
+}
+
+TEST_F(ReadFileAsBase64, CaptureFolderReachedThroughALinkStillReadsItsFiles) {
+  fs::create_directory_symlink(folder_, root_ / "alias");
+  write(folder_ / "window-6.png", "ab");
+  const auto answer = app::read_file_as_base64(root_ / "alias" / "window-6.png", root_ / "alias");
+  ASSERT_TRUE(answer.succeeded()) << answer.error();
+  EXPECT_EQ(answer.value(), "YWI=");
+}
+
+TEST(DispatchCommand, TakesOnlyItsOwnCommandByExactName) {
+  for (const char* name : {"read_file", "READ_FILE_AS_BASE64", "read_file_as_base64 ", ""}) {
+    std::optional<shell::Outcome> answer;
+    shell::Invocation call{name, shell::Json{{"path", "/x"}},
+                           shell::Responder([&](shell::Outcome o) { answer = std::move(o); })};
+    EXPECT_FALSE(app::invoke_handler_shim(call)) << name;
+    EXPECT_FALSE(answer) << name;
+  }
+}
+
+TEST(DispatchCommand, RejectsAMissingPathWithTheInvalidArgumentsText) {
+  std::optional<shell::Outcome> answer;
+  shell::Invocation call{"read_file_as_base64", shell::Json::object(),
+                         shell::Responder([&](shell::Outcome o) { answer = std::move(o); })};
+  EXPECT_TRUE(app::dispatch_command(call));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->error(),
+            "invalid args `path` for command `read_file_as_base64`: command read_file_as_base64 "
+            "missing required key path");
+}
+
+}  // namespace
