@@ -10,7 +10,7 @@ packages=(
   libx11-dev libxrandr-dev libpng-dev
   libgtest-dev libgmock-dev
   nodejs
-  xvfb xauth openbox wmctrl x11-utils imagemagick
+  xvfb xauth openbox wmctrl x11-utils imagemagick xdotool
   chromium fonts-dejavu-core
   dbus-x11 at-spi2-core
 )
