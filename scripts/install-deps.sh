@@ -9,6 +9,7 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev libbrotli-dev
   libx11-dev libxrandr-dev libpng-dev
   libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev
   nodejs
   xvfb xauth openbox wmctrl x11-utils imagemagick xdotool
   chromium fonts-dejavu-core

@@ -10,10 +10,11 @@ root=$PWD
 
 step() { printf '\n==> %s\n' "$*"; }
 
-if [ ! -d web/node_modules ]; then
-  step "Installing front-end packages"
-  (cd web && npm ci --no-audit --no-fund)
-fi
+step "Installing system packages"
+./scripts/install-deps.sh
+
+step "Installing front-end packages"
+(cd web && npm ci --no-audit --no-fund)
 
 step "Building the front end (stand-in mode)"
 (cd web && npm run build:standin)
@@ -40,5 +41,7 @@ step "Opening Brambleworth"
 if [ -n "${DISPLAY:-}" ]; then
   build/brambleworth-standin
 else
-  xvfb-run -a -s "-screen 0 1280x800x24" build/brambleworth-standin
+  echo "No DISPLAY: the window opens on a virtual display (Xvfb), so nothing appears on screen."
+  echo "The page server answers on http://localhost:9527; Ctrl+C ends it."
+  xvfb-run -a -s "-screen 0 1920x1080x24" build/brambleworth-standin
 fi

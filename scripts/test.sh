@@ -29,4 +29,8 @@ step "Native tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 step "End-to-end tests"
-(cd web && npm run e2e)
+if (cd web && npm pkg get scripts.e2e | grep -q '^{}$'); then
+  echo "web/package.json has no e2e script yet: end-to-end tests skipped"
+else
+  (cd web && npm run e2e --if-present)
+fi

@@ -56,18 +56,21 @@ std::variant<std::string, int> read_whole(const fs::path& path) {
   struct stat info{};
   if (::fstat(fd, &info) != 0) return errno;
   if (S_ISDIR(info.st_mode)) return EISDIR;
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[1 << 16];
+  // Read straight into the result; a file that grows meanwhile is read on.
+  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t filled = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) return bytes;
+    if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    filled += static_cast<std::size_t>(got);
   }
+  bytes.resize(filled);
+  return bytes;
 }
 
 }  // namespace
@@ -85,9 +88,15 @@ shell::Outcome read_file_as_base64(const fs::path& path, const fs::path& folder)
   auto bytes = read_whole(resolved);
   if (auto* error = std::get_if<int>(&bytes)) return failure(shell::os_error_text(*error));
   const std::string& data = std::get<std::string>(bytes);
-  std::unique_ptr<char, decltype(&g_free)> encoded(
-      g_base64_encode(reinterpret_cast<const guchar*>(data.data()), data.size()), g_free);
-  return shell::Outcome::ok(std::string(encoded.get()));
+  // GLib's encoder writes into our buffer: a capture is megabytes, so no
+  // extra copy of the text.
+  std::string text((data.size() / 3 + 1) * 4 + 4, '\0');
+  gint state = 0, save = 0;
+  gsize written = g_base64_encode_step(reinterpret_cast<const guchar*>(data.data()), data.size(), FALSE,
+                                       text.data(), &state, &save);
+  written += g_base64_encode_close(FALSE, text.data() + written, &state, &save);
+  text.resize(written);
+  return shell::Outcome::ok(std::move(text));
 }
 
 bool dispatch_command(shell::Invocation& invocation) {

@@ -48,23 +48,55 @@ std::vector<std::string> paths_of(const shell::Json& args) {
   return paths;
 }
 
-// Opens the folder that holds the file; file managers show it there.
+// Asks the desktop's file manager to show the items selected; false when
+// no file manager answers on the session bus.
+bool show_items(const std::vector<std::string>& uris) {
+  GError* error = nullptr;
+  std::unique_ptr<GDBusConnection, decltype(&g_object_unref)> bus(
+      g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error), g_object_unref);
+  if (!bus) {
+    g_clear_error(&error);
+    return false;
+  }
+  GVariantBuilder items;
+  g_variant_builder_init(&items, G_VARIANT_TYPE("as"));
+  for (const auto& uri : uris) g_variant_builder_add(&items, "s", uri.c_str());
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+      "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(ass)", &items, ""), nullptr,
+      G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
+  if (!reply) {
+    g_clear_error(&error);
+    return false;
+  }
+  g_variant_unref(reply);
+  return true;
+}
+
+std::string file_uri(const std::filesystem::path& path) {
+  std::unique_ptr<char, decltype(&g_free)> uri(g_filename_to_uri(path.c_str(), nullptr, nullptr), g_free);
+  return uri ? uri.get() : "";
+}
+
+// Shows the files selected in the file manager, or else opens the folders
+// that hold them.
 Outcome reveal(const std::vector<std::string>& paths) {
   if (paths.empty()) {
     return Outcome::fail(
         "invalid args `path` for command `opener:reveal_item_in_dir`: command "
         "opener:reveal_item_in_dir missing required key path");
   }
+  std::vector<std::filesystem::path> found;
   for (const std::string& path : paths) {
     std::error_code ec;
-    const auto absolute = std::filesystem::canonical(path, ec);
+    found.push_back(std::filesystem::canonical(path, ec));
     if (ec) return Outcome::fail("failed to reveal " + path + ": " + ec.message());
-    std::unique_ptr<GFile, decltype(&g_object_unref)> folder(
-        g_file_new_for_path(absolute.parent_path().c_str()), g_object_unref);
-    char* uri = g_file_get_uri(folder.get());
-    auto error = launch_default_handler(uri);
-    g_free(uri);
-    if (error) return Outcome::fail(*error);
+  }
+  std::vector<std::string> uris;
+  for (const auto& path : found) uris.push_back(file_uri(path));
+  if (show_items(uris)) return Outcome::ok();
+  for (const auto& path : found) {
+    if (auto error = launch_default_handler(file_uri(path.parent_path()))) return Outcome::fail(*error);
   }
   return Outcome::ok();
 }

@@ -1,8 +1,10 @@
 #include "shell/app.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "shell/core_commands.h"
@@ -123,6 +125,14 @@ int Builder::run(AppInfo info, Authority authority) {
         &runtime);
     if (runtime.windows.empty()) gtk_main_quit();
   };
+
+  // Asked to stop from outside, the loop ends as if the window had closed.
+  auto quit = +[](gpointer) -> gboolean {
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+  };
+  g_unix_signal_add(SIGINT, quit, nullptr);
+  g_unix_signal_add(SIGTERM, quit, nullptr);
 
   SetupRun setup{runtime, app, setup_};
   g_idle_add(&run_setup, &setup);

@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -28,7 +29,17 @@ std::string new_secret() {
   return hex;
 }
 
+// Text made only of printable ASCII without quotes or backslashes needs no
+// escaping; Base64 answers of several megabytes are such text.
+bool is_plain(const std::string& text) {
+  return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
 std::string encode_reply(const Outcome& outcome) {
+  if (outcome.succeeded() && outcome.value().is_string()) {
+    const auto& text = outcome.value().get_ref<const std::string&>();
+    if (is_plain(text)) return R"({"ok":true,"value":")" + text + "\"}";
+  }
   Json reply = outcome.succeeded() ? Json{{"ok", true}, {"value", outcome.value()}}
                                    : Json{{"ok", false}, {"error", outcome.error()}};
   return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -119,6 +130,9 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
   // Every window.open reaches the policy below, which hands it to the system.
   webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   g_signal_connect(view, "decide-policy", G_CALLBACK(&Window::on_decide_policy), self.get());
+  g_signal_connect(view, "create", G_CALLBACK(&Window::on_create), self.get());
+  g_signal_connect(view, "load-changed", G_CALLBACK(&Window::on_load_changed), self.get());
+  g_signal_connect(view, "notify::uri", G_CALLBACK(&Window::on_uri_changed), self.get());
 
   self->window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(self->gtk(), options.title.c_str());
@@ -143,9 +157,24 @@ Window::~Window() {
   }
 }
 
-std::string Window::page_url() const {
-  const char* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
-  return uri ? uri : "";
+std::string Window::page_url() const { return committed_url_; }
+
+void Window::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Window* self) {
+  if (event == WEBKIT_LOAD_STARTED) self->loading_ = true;
+  if (event == WEBKIT_LOAD_COMMITTED) {
+    self->loading_ = false;
+    const char* uri = webkit_web_view_get_uri(view);
+    self->committed_url_ = uri ? uri : "";
+  }
+  if (event == WEBKIT_LOAD_FINISHED) self->loading_ = false;
+}
+
+// Same-document changes (history.pushState, a fragment) move the address
+// without a load; they keep the origin, and the address follows them.
+void Window::on_uri_changed(WebKitWebView* view, GParamSpec*, Window* self) {
+  if (self->loading_) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  self->committed_url_ = uri ? uri : "";
 }
 
 bool Window::keeps_in_window(const std::string& url) const {
@@ -190,7 +219,7 @@ gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value,
 gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   WebKitPolicyDecisionType type, Window* self) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    // One window only: a new window's address goes to the system instead.
+    // A link aimed at a new window: one window only, so the system takes it.
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(
             WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -211,6 +240,14 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
     return TRUE;
   }
   return FALSE;
+}
+
+// window.open asks for a new web view; the application has one window, so
+// the address goes to the system instead and no view is made.
+GtkWidget* Window::on_create(WebKitWebView*, WebKitNavigationAction* action, Window* self) {
+  const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (is_external_scheme(url)) self->services_.open_external(url);
+  return nullptr;
 }
 
 }  // namespace shell

@@ -39,7 +39,9 @@ class Window {
   const std::string& label() const { return label_; }
   GtkWindow* gtk() const { return GTK_WINDOW(window_); }
   WebKitWebView* view() const { return view_; }
-  // The address of the page the top frame shows now, as the web view reports it.
+  // The address of the document the top frame shows now: the web view's
+  // address as of the last committed load, so a navigation still in flight
+  // never lends its origin to the page that is about to leave.
   std::string page_url() const;
 
  private:
@@ -50,12 +52,17 @@ class Window {
                              WebKitScriptMessageReply* reply, Window* self);
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, Window* self);
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Window* self);
+  static void on_uri_changed(WebKitWebView* view, GParamSpec* property, Window* self);
+  static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, Window* self);
 
   bool keeps_in_window(const std::string& url) const;
 
   std::string label_;
   std::string secret_;
   std::optional<PageAddress> home_;
+  std::string committed_url_;
+  bool loading_ = false;
   WindowServices& services_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;

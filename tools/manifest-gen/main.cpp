@@ -16,6 +16,7 @@
 #include "frontend_files.h"
 #include "icon.h"
 #include "manifest/context.h"
+#include "permissions.h"
 #include "shell_config.h"
 #include "table_layout.h"
 
@@ -77,7 +78,7 @@ void write_icon(std::ostream& out, const std::vector<std::uint8_t>& pixels) {
   out << "\n};\n\n";
 }
 
-void write_inner(std::ostream& out, const ShellConfig& c) {
+void write_inner(std::ostream& out, const ShellConfig& c, const ResolvedPermissions& permissions) {
   out << "Context inner(const EmbeddedTable& files) {\n"
       << "  Configuration config;\n"
       << "  config.product_name = " << string_literal(c.product_name) << ";\n"
@@ -98,9 +99,9 @@ void write_inner(std::ostream& out, const ShellConfig& c) {
       << "  package.version = version_constant(\"package version\", " << string_literal(p.version) << ");\n"
       << "  package.authors = " << string_literal(p.authors) << ";\n"
       << "  package.description = " << string_literal(p.description) << ";\n"
-      << "  package.crate_name = " << string_literal(p.crate_name) << ";\n"
-      << "\n  Permissions permissions;\n"
-      << "\n  return Context{std::move(config), std::move(package), std::span<const std::uint8_t, "
+      << "  package.crate_name = " << string_literal(p.crate_name) << ";\n";
+  write_permissions(out, permissions);
+  out << "\n  return Context{std::move(config), std::move(package), std::span<const std::uint8_t, "
          "default_icon_bytes>(default_icon),\n"
       << "                 EmbeddedFiles(files), std::move(permissions)};\n"
       << "}\n";
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
     write_icon(out, icon);
     out << "}  // namespace\n\nnamespace manifest::generated {\n\n"
         << "const EmbeddedTable& embedded_table() { return table; }\n\n";
-    write_inner(out, config);
+    write_inner(out, config, resolve_permissions(options.root / "permissions"));
     out << "\n}  // namespace manifest::generated\n";
 
     // Written whole or not at all, so an interrupted build never leaves half a table.

@@ -1,0 +1,99 @@
+#include "support/raw_http.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace test_support {
+namespace {
+
+int connect_to(int port) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// True once the head and as many body bytes as "Content-Length" announces have
+// arrived, so answers on connections the server keeps open end the read too.
+bool answer_complete(const std::string& reply) {
+  const auto head_end = reply.find("\r\n\r\n");
+  if (head_end == std::string::npos) return false;
+  const auto head = lower(reply.substr(0, head_end));
+  const auto at = head.find("\r\ncontent-length:");
+  if (at == std::string::npos) return false;
+  const auto length = std::stoul(head.substr(at + 17));
+  return reply.size() - (head_end + 4) >= length;
+}
+
+}  // namespace
+
+std::optional<RawResponse> raw_exchange(int port, const std::string& request) {
+  const int fd = connect_to(port);
+  if (fd < 0) return std::nullopt;
+  timeval timeout{10, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char buffer[65536];
+  for (ssize_t n; !answer_complete(reply) && (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+    reply.append(buffer, static_cast<std::size_t>(n));
+  close(fd);
+
+  const auto head_end = reply.find("\r\n\r\n");
+  if (!reply.starts_with("HTTP/1.1 ") || head_end == std::string::npos) return std::nullopt;
+  RawResponse response;
+  response.status = std::stoi(reply.substr(9, 3));
+  std::size_t line = reply.find("\r\n") + 2;
+  while (line < head_end) {
+    const auto next = reply.find("\r\n", line);
+    const auto header = reply.substr(line, next - line);
+    const auto colon = header.find(':');
+    if (colon != std::string::npos) {
+      auto value = header.substr(colon + 1);
+      value.erase(0, value.find_first_not_of(' '));
+      response.headers[lower(header.substr(0, colon))] = value;
+    }
+    line = next + 2;
+  }
+  response.body = reply.substr(head_end + 4);
+  return response;
+}
+
+std::string raw_request(const std::string& method, const std::string& target, const std::string& body) {
+  std::string request = method + " " + target + " HTTP/1.1\r\nHost: localhost:9527\r\nConnection: close\r\n";
+  if (!body.empty())
+    request += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+  return request + "\r\n" + body;
+}
+
+bool wait_for_port(int port, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const int fd = connect_to(port);
+    if (fd >= 0) {
+      close(fd);
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+}  // namespace test_support
