@@ -46,7 +46,7 @@ export function HeaderDrawer({ open, pathname, helpSections, onClose, onNavigate
       anchor="left"
       open={open}
       onClose={onClose}
-      slotProps={{ paper: { className: 'header-drawer', sx: { width: 280, backgroundColor: '#2a2438' } } }}
+      slotProps={{ paper: { className: 'header-drawer', sx: { width: 280, backgroundColor: '#2a2438', backgroundImage: 'none' } } }}
     >
       <nav className="header-drawer-content" aria-label="Menu">
         <img className="header-drawer-logo" src={brandLogo} alt="Brambleworth" />
