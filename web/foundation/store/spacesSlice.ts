@@ -32,6 +32,12 @@ export interface SpacesState {
   /** A goal id or `RECENT_FOCUS_ID`. */
   activeFocusId: string | null;
   resourceSummaries: ResourceSummaryPage | null;
+  /**
+   * Set once the spaces page has asked for its own list since the lists were
+   * last cleared. From then on the header's search list, which may answer
+   * after the page's own, no longer takes the place of `spaces`.
+   */
+  ownListRequested: boolean;
 }
 
 const initialState: SpacesState = {
@@ -46,6 +52,7 @@ const initialState: SpacesState = {
   activeFilter: null,
   activeFocusId: null,
   resourceSummaries: null,
+  ownListRequested: false,
 };
 
 function takePagination(state: SpacesState, reply: Parameters<typeof readListPagination>[0]): void {
@@ -97,6 +104,7 @@ const spacesSlice = createSlice({
       state.spaces = [];
       state.currentSpace = null;
       state.error = null;
+      state.ownListRequested = false;
     },
     clearSharedSpaces(state) {
       state.sharedSpaces = [];
@@ -129,10 +137,13 @@ const spacesSlice = createSlice({
         takePagination(state, action.payload);
         settle(state);
       })
+      .addCase(getUserSpaces.pending, (state) => {
+        state.ownListRequested = true;
+      })
       .addCase(getAllSearchableSpaces.fulfilled, (state, action) => {
         const list = readListItems(action.payload);
         state.searchableSpaces = list;
-        state.spaces = list;
+        if (!state.ownListRequested) state.spaces = list;
         settle(state);
       })
       .addCase(addLinks.fulfilled, (state, action) => {
