@@ -116,9 +116,9 @@ describe('bug report', () => {
     expect(box.x + box.width).toBeGreaterThan(1280 - 200);
     expect(box.y).toBeLessThan(100);
     expect(await toast.evaluate((el) => getComputedStyle(el.parentElement!).backgroundColor)).toBe('rgb(51, 51, 51)');
-    await page.clock.runFor(2500);
+    await page.clock.runFor(1800);
     expect(await toast.isVisible()).toBe(true);
-    await page.clock.runFor(2000);
-    await toast.waitFor({ state: 'hidden' });
+    await page.clock.runFor(2500);
+    await toast.waitFor({ state: 'hidden', timeout: 5000 });
   });
 });

@@ -15,7 +15,7 @@ export interface SupportStandinOptions {
 }
 
 export interface PageOptions {
-  /** Installs a controllable clock before anything runs in the page. */
+  /** Installs a controllable clock before anything runs in the page; it runs on until paused (see pauseClock). */
   clock?: boolean;
   /** Lays out the support stand-in differently. */
   support?: SupportStandinOptions;
@@ -89,4 +89,13 @@ export function chromiumPages() {
 
 export async function supportCalls(page: Page): Promise<SupportCall[]> {
   return page.evaluate(() => (globalThis as unknown as { __supportCalls?: SupportCall[] }).__supportCalls ?? []);
+}
+
+/**
+ * Stops the page's installed clock a moment ahead of its current time; from
+ * then on its timers move only with page.clock.runFor.
+ */
+export async function pauseClock(page: Page): Promise<void> {
+  const now = await page.evaluate(() => Date.now());
+  await page.clock.pauseAt(now + 500);
 }

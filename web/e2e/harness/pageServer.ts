@@ -29,15 +29,16 @@ async function waitUntilServing(origin: string, child: ChildProcess, timeoutMs: 
 /**
  * The desktop shell's own executable, built with the stand-in front end
  * embedded: it opens its window (on the X display the test run provides) and
- * serves the page on port 9527. E2E_PAGE_SERVER=static serves the same build
- * from Node instead, for working on the tests without a native build.
+ * serves the page on port 9527. E2E_PAGE_SERVER_EXECUTABLE names another
+ * build of it; E2E_PAGE_SERVER=static serves the same front end from Node
+ * instead, for working on the tests without a native build.
  */
 export async function startPageServer(repoRoot: string): Promise<PageServer> {
   if (process.env.E2E_PAGE_SERVER === 'static') {
     const server = await startStaticPageServer(join(repoRoot, 'build/dist-standin'), PAGE_PORT);
     return { kind: 'static', stop: () => new Promise((resolve) => server.close(() => resolve())) };
   }
-  const executable = join(repoRoot, 'build/brambleworth-standin');
+  const executable = process.env.E2E_PAGE_SERVER_EXECUTABLE ?? join(repoRoot, 'build/brambleworth-standin');
   if (!existsSync(executable)) {
     throw new Error(`${executable} is missing: build it with cmake -DBRAMBLEWORTH_STANDIN_DIR=<repo>/build/dist-standin`);
   }
