@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
   nodejs
-  xvfb xauth openbox wmctrl x11-utils imagemagick
+  xvfb xauth openbox wmctrl x11-utils imagemagick xdotool
   chromium fonts-dejavu-core
   dbus-x11 at-spi2-core
 )

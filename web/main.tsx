@@ -1,13 +1,18 @@
+import { AnalyticsProvider } from '@brambleworth/analytics';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import logo from './assets/logo.png';
+import { App, ErrorBoundary, ErrorFallback } from './foundation/app';
+import { appRouter } from './foundation/routes/appRouter';
+import { store } from './foundation/store';
 import './styles/index.css';
 
+// The store and the route table are created as their modules load, before anything renders.
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    <main className="start-page">
-      <img className="start-page-logo" src={logo} alt="Brambleworth Logo" width={160} height={160} />
-      <h1 className="start-page-title">Brambleworth</h1>
-    </main>
+    <AnalyticsProvider>
+      <ErrorBoundary fallback={<ErrorFallback />}>
+        <App store={store} router={appRouter} />
+      </ErrorBoundary>
+    </AnalyticsProvider>
   </StrictMode>,
 );

@@ -1,11 +1,31 @@
 /// <reference types="vitest/config" />
-import { defineConfig } from 'vite';
+import { defineConfig, loadEnv, type Plugin } from 'vite';
 import react from '@vitejs/plugin-react';
+
+// Outside services the page reaches through an SDK of ours: the product build
+// gets the hosted vendor's, every other mode (stand-in, development, test) the
+// local stand-in, so the product bundle never contains a stand-in.
+function outsideServiceSeams(): Plugin {
+  const seams: Record<string, string> = {
+    '@brambleworth/auth-sdk': 'foundation/auth/{side}/authSdk.tsx',
+    '@brambleworth/analytics': 'foundation/app/{side}/AnalyticsProvider.tsx',
+  };
+  return {
+    name: 'brambleworth-outside-service-seams',
+    config: (_config, { mode }) => {
+      const side = mode === 'production' ? 'product' : 'standin';
+      const alias = Object.fromEntries(
+        Object.entries(seams).map(([name, file]) => [name, `${import.meta.dirname}/${file.replace('{side}', side)}`]),
+      );
+      return { resolve: { alias } };
+    },
+  };
+}
 
 // The shell embeds ../dist; the stand-in build goes elsewhere (see package.json).
 export default defineConfig({
-  root: __dirname,
-  plugins: [react()],
+  root: import.meta.dirname,
+  plugins: [react(), outsideServiceSeams()],
   build: {
     outDir: '../dist',
     emptyOutDir: true,
@@ -18,5 +38,7 @@ export default defineConfig({
     setupFiles: ['./test/setup.ts'],
     include: ['{foundation,spaces,workspace,home,account,standin}/**/*.test.{ts,tsx}'],
     css: false,
+    // Unit tests read the stand-in settings (loopback service), as the local demo does.
+    env: loadEnv('standin', import.meta.dirname, 'VITE_'),
   },
 });

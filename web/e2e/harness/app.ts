@@ -1,0 +1,47 @@
+import { expect } from 'vitest';
+import type { Page } from 'playwright-core';
+import { inject } from 'vitest';
+
+export const DEMO = { email: 'demo@brambleworth.test', name: 'Demo Learner' };
+
+export function pageUrl(path: string): string {
+  return `${inject('pageOrigin')}${path}`;
+}
+
+/** The path (and query) the page shows now. */
+export function currentPath(page: Page): string {
+  const url = new URL(page.url());
+  return `${url.pathname}${url.search}`;
+}
+
+export async function waitForPath(page: Page, path: string): Promise<void> {
+  await page.waitForURL((url) => `${url.pathname}${url.search}` === path, { timeout: 10_000 });
+}
+
+/** Fills the stand-in sign-in form and continues. */
+export async function signIn(page: Page, { email, name, signUp = false }: { email: string; name: string; signUp?: boolean }) {
+  const form = page.getByRole('form', { name: 'Sign in' });
+  await form.getByLabel('Email').fill(email);
+  await form.getByLabel('Name').fill(name);
+  await form.getByLabel('Create an account if none exists').setChecked(signUp);
+  await form.getByRole('button', { name: 'Continue' }).click();
+}
+
+/** Opens the sign-in page, signs in and waits for the landing page. */
+export async function signInAs(page: Page, account: { email: string; name: string; signUp?: boolean }, landing = '/') {
+  await page.goto(pageUrl('/login'));
+  await signIn(page, account);
+  await waitForPath(page, landing);
+}
+
+export async function screenName(page: Page): Promise<string | null> {
+  const placeholder = page.locator('[data-screen]');
+  await placeholder.first().waitFor({ timeout: 10_000 });
+  return placeholder.first().getAttribute('data-screen');
+}
+
+export async function expectToast(page: Page, text: string): Promise<void> {
+  const toast = page.getByRole('status').filter({ hasText: text });
+  await toast.first().waitFor({ timeout: 10_000 });
+  expect(await toast.count()).toBeGreaterThan(0);
+}

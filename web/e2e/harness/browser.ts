@@ -1,0 +1,101 @@
+import { join } from 'node:path';
+import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, inject } from 'vitest';
+
+const supportStandinDir = join(import.meta.dirname, '../../foundation/support/standin');
+
+export interface SupportCall {
+  method: string;
+  args: Record<string, unknown>;
+}
+
+export interface SupportStandinOptions {
+  launcher?: boolean;
+  frameInBody?: boolean;
+}
+
+export interface PageOptions {
+  /** Installs a controllable clock before anything runs in the page; it runs on until paused (see pauseClock). */
+  clock?: boolean;
+  /** Lays out the support stand-in differently. */
+  support?: SupportStandinOptions;
+  /** Pretends to be inside the desktop shell: its opener answers as asked. */
+  shell?: 'opens' | 'refuses';
+  /** Keeps the page for every test of the file rather than closing it after this test. */
+  forWholeFile?: boolean;
+}
+
+export interface OpenedPage {
+  context: BrowserContext;
+  page: Page;
+  /** Uncaught errors and console errors seen in the page. */
+  errors: string[];
+}
+
+/**
+ * One browser for a test file, a fresh context (storage, cookies) for each
+ * page. The support vendor's loader and frame are served by the stand-in
+ * files in foundation/support/standin.
+ */
+export function chromiumPages() {
+  let browser: Browser;
+  const contexts: BrowserContext[] = [];
+  const fileContexts: BrowserContext[] = [];
+
+  beforeAll(async () => {
+    browser = await chromium.connect(inject('browserEndpoint'));
+  });
+  afterEach(async () => {
+    await Promise.all(contexts.splice(0).map((context) => context.close()));
+  });
+  afterAll(async () => {
+    await Promise.all(fileContexts.splice(0).map((context) => context.close()));
+    await browser?.close();
+  });
+
+  return async function openPage(options: PageOptions = {}): Promise<OpenedPage> {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    (options.forWholeFile ? fileContexts : contexts).push(context);
+    await context.route('**/__standin/support/loader.js', (route) =>
+      route.fulfill({ path: join(supportStandinDir, 'loader.js'), contentType: 'text/javascript' }),
+    );
+    await context.route('**/__standin/support/frame.html', (route) =>
+      route.fulfill({ path: join(supportStandinDir, 'frame.html'), contentType: 'text/html' }),
+    );
+    if (options.support) {
+      await context.addInitScript((support) => {
+        (globalThis as unknown as { __supportStandin: unknown }).__supportStandin = support;
+      }, options.support);
+    }
+    if (options.shell) {
+      await context.addInitScript((mode) => {
+        const calls: unknown[] = [];
+        (globalThis as unknown as Record<string, unknown>).__shellCalls = calls;
+        (globalThis as unknown as Record<string, unknown>).__BRAMBLEWORTH__ = {
+          invoke: (command: string, args: unknown) => {
+            calls.push({ command, args });
+            return mode === 'opens' ? Promise.resolve(null) : Promise.reject('Not allowed to open url');
+          },
+        };
+      }, options.shell);
+    }
+    const page = await context.newPage();
+    const errors: string[] = [];
+    page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
+    if (options.clock) await page.clock.install();
+    return { context, page, errors };
+  }
+}
+
+export async function supportCalls(page: Page): Promise<SupportCall[]> {
+  return page.evaluate(() => (globalThis as unknown as { __supportCalls?: SupportCall[] }).__supportCalls ?? []);
+}
+
+/**
+ * Stops the page's installed clock a moment ahead of its current time; from
+ * then on its timers move only with page.clock.runFor.
+ */
+export async function pauseClock(page: Page): Promise<void> {
+  const now = await page.evaluate(() => Date.now());
+  await page.clock.pauseAt(now + 500);
+}

@@ -1,0 +1,30 @@
+import { inject } from 'vitest';
+import type { LoggedRequest, ScriptedAnswer } from '../../standin/control';
+
+// The stand-in service's test controls, reached over HTTP since the service
+// runs in the test run's main process.
+
+async function control(method: string, path: string, body?: unknown): Promise<Response> {
+  const answer = await fetch(`${inject('standinOrigin')}/__standin/${path}`, {
+    method,
+    headers: body === undefined ? undefined : { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  if (!answer.ok) throw new Error(`Stand-in control ${method} ${path} answered ${answer.status}`);
+  return answer;
+}
+
+export const standin = {
+  reset: () => control('POST', 'reset'),
+  script: (answers: ScriptedAnswer | ScriptedAnswer[]) => control('POST', 'script', answers),
+  clearRequests: () => control('DELETE', 'requests'),
+  async requests(): Promise<LoggedRequest[]> {
+    return (await control('GET', 'requests')).json() as Promise<LoggedRequest[]>;
+  },
+  /** The service calls made so far, as "METHOD /path", without the sign-in routes. */
+  async serviceCalls(): Promise<string[]> {
+    return (await this.requests())
+      .filter((r) => r.url.startsWith('/api/v1/') && r.method !== 'OPTIONS')
+      .map((r) => `${r.method} ${r.url.slice('/api/v1'.length)}`);
+  },
+};

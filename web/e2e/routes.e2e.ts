@@ -1,0 +1,80 @@
+import { beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { DEMO, currentPath, pageUrl, signInAs, waitForPath } from './harness/app';
+import { chromiumPages } from './harness/browser';
+import { standin } from './harness/standinControl';
+
+const openPage = chromiumPages();
+
+async function screensAt(page: Page, path: string, landing: string): Promise<string[]> {
+  await page.goto(pageUrl(path));
+  await waitForPath(page, landing);
+  await page.locator('[data-screen], form[aria-label="Sign in"]').first().waitFor();
+  return page.locator('[data-screen]').evaluateAll((nodes) => nodes.map((n) => n.getAttribute('data-screen') ?? ''));
+}
+
+beforeAll(async () => {
+  await standin.reset();
+});
+
+describe('the route table without a sign-in', () => {
+  it.each([
+    ['/', '/login', []],
+    ['/spaces', '/login', []],
+    ['/onboarding', '/login', []],
+    ['/settings', '/login', []],
+    ['/no/such/page', '/login', []],
+    ['/login', '/login', []],
+    ['/spaces/s1/accept-invitation/inv-42', '/spaces/s1/accept-invitation/inv-42', ['AcceptInvitationPage']],
+    ['/public/spaces/s1', '/public/spaces/s1', ['SpacePage (public)']],
+    ['/public/spaces/s1/r1', '/public/spaces/s1/r1', ['SpacePage (public)']],
+  ])('%s ends on %s showing %j', async (path, landing, screens) => {
+    const { page } = await openPage();
+    expect(await screensAt(page, path, landing)).toEqual(screens);
+  });
+});
+
+describe('the route table signed in', () => {
+  let page: Page;
+
+  beforeAll(async () => {
+    ({ page } = await openPage({ forWholeFile: true }));
+    await signInAs(page, DEMO);
+  });
+
+  it.each([
+    ['/', '/', ['HomePage'], true],
+    ['/focus', '/focus', ['FocusPage'], true],
+    ['/spaces', '/spaces', ['SpacesGallery'], true],
+    ['/org-members', '/org-members', ['OrgMembersPage'], true],
+    ['/create-space', '/create-space', ['CreateSpacePage'], true],
+    ['/open-space/s1', '/open-space/s1', ['SpacePage'], true],
+    ['/open-space/s1/r1', '/open-space/s1/r1', ['SpacePage'], true],
+    ['/resources', '/resources', ['ResourcesPage'], true],
+    ['/agents', '/agents', ['AgentsPage'], true],
+    ['/settings', '/settings/general', ['SettingsLayout Brambleworth', 'SettingsSection general'], true],
+    ['/settings/billing', '/settings/billing', ['SettingsLayout Brambleworth', 'SettingsSection billing'], true],
+    ['/settings/org-members', '/settings/org-members', ['SettingsLayout Brambleworth', 'OrgMembersPage'], true],
+    ['/help', '/help', ['HelpCenterPage'], true],
+    ['/upgrade', '/upgrade', ['UpgradePage'], true],
+    ['/onboarding', '/onboarding', ['OnboardingChatbot'], false],
+    ['/no/such/page', '/', ['HomePage'], true],
+    ['/login', '/login', [], false],
+  ])('%s ends on %s showing %j (main layout: %s)', async (path, landing, screens, inMainLayout) => {
+    expect(await screensAt(page, path, landing)).toEqual(screens);
+    expect(await page.locator('.main-layout > main.main-content').count()).toBe(inMainLayout ? 1 : 0);
+  });
+
+  it('loads the support widget once however many screens are visited', async () => {
+    await page.goto(pageUrl('/'));
+    for (const path of ['/focus', '/spaces', '/agents']) {
+      await page.evaluate((to) => {
+        history.pushState({}, '', to);
+        dispatchEvent(new PopStateEvent('popstate'));
+      }, path);
+      await waitForPath(page, path);
+    }
+    expect(currentPath(page)).toBe('/agents');
+    expect(await page.locator('script#cc-widget-script').count()).toBe(1);
+  });
+});

@@ -1,0 +1,77 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import { DEMO, currentPath, expectToast, pageUrl, screenName, signIn, waitForPath } from './harness/app';
+import { supportCalls, chromiumPages } from './harness/browser';
+import { standin } from './harness/standinControl';
+
+const openPage = chromiumPages();
+
+beforeEach(async () => {
+  await standin.reset();
+});
+
+async function openLogin() {
+  const opened = await openPage();
+  await opened.page.goto(pageUrl('/login'));
+  await opened.page.getByRole('form', { name: 'Sign in' }).waitFor();
+  // The support widget must be there before sign-in for its calls to count.
+  await opened.page.waitForFunction(() => 'ChatCove' in globalThis);
+  return opened;
+}
+
+function supportTrail(calls: { method: string; args: Record<string, unknown> }[]) {
+  return calls
+    .filter((call) => call.method === 'identify' || call.method === 'logActivity')
+    .map((call) => (call.method === 'identify' ? `identify ${call.args.firstName}` : `${call.args.eventName}`));
+}
+
+describe('sign-in page', () => {
+  it('signs a known account in and lands on the home page', async () => {
+    const { page, errors } = await openLogin();
+    await signIn(page, DEMO);
+    await waitForPath(page, '/');
+    await expectToast(page, 'Login successful!');
+    expect(await screenName(page)).toBe('HomePage');
+    const calls = await standin.serviceCalls();
+    expect(calls.slice(0, 1)).toEqual(['POST /users']);
+    const ensure = (await standin.requests()).find((r) => r.method === 'POST' && r.url === '/api/v1/users');
+    expect(JSON.parse(ensure!.body)).toEqual({ email: DEMO.email, name: DEMO.name });
+    expect(ensure!.headers.authorization).toMatch(/^Bearer st_/);
+    expect(supportTrail(await supportCalls(page)).slice(0, 2)).toEqual(['identify Demo Learner', 'login']);
+    expect(errors).toEqual([]);
+  });
+
+  it('sends a first sign-in to the onboarding chat, telling support of the sign-up first', async () => {
+    const { page } = await openLogin();
+    await signIn(page, { email: 'new.learner@brambleworth.test', name: 'New Learner', signUp: true });
+    await waitForPath(page, '/onboarding');
+    await expectToast(page, 'Login successful!');
+    expect(await screenName(page)).toBe('OnboardingChatbot');
+    expect(await page.locator('.main-layout').count()).toBe(0);
+    expect(supportTrail(await supportCalls(page)).slice(0, 3)).toEqual(['identify New Learner', 'signup', 'login']);
+  });
+
+  it("shows the sign-in service's own message for an unknown account", async () => {
+    const { page } = await openLogin();
+    await signIn(page, { email: 'nobody@brambleworth.test', name: 'Nobody' });
+    await expectToast(page, 'No account for this e-mail address');
+    expect(currentPath(page)).toBe('/login');
+    expect(await standin.serviceCalls()).toEqual([]);
+  });
+
+  it('refuses a sign-in without a name before calling the service', async () => {
+    const { page } = await openLogin();
+    await signIn(page, { email: 'nameless@brambleworth.test', name: '', signUp: true });
+    await expectToast(page, 'Authentication failed: Missing user information');
+    expect(currentPath(page)).toBe('/login');
+    expect(await standin.serviceCalls()).toEqual([]);
+  });
+
+  it('stays on the sign-in page when the profile cannot be made', async () => {
+    await standin.script({ method: 'POST', path: '/api/v1/users', status: 500, body: { error: 'database down' } });
+    const { page } = await openLogin();
+    await signIn(page, DEMO);
+    await expectToast(page, 'Failed to fetch user profile. Please try again.');
+    expect(currentPath(page)).toBe('/login');
+    expect(await page.getByText('Login successful!').count()).toBe(0);
+  });
+});

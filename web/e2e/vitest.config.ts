@@ -1,0 +1,15 @@
+import { defineConfig } from 'vitest/config';
+
+// The browser tests: one run of the stand-in service, the page server and
+// chromium for all files, so the files run one after another.
+export default defineConfig({
+  root: import.meta.dirname,
+  test: {
+    include: ['**/*.e2e.ts'],
+    environment: 'node',
+    globalSetup: ['./harness/globalSetup.ts'],
+    fileParallelism: false,
+    testTimeout: 30_000,
+    hookTimeout: 60_000,
+  },
+});

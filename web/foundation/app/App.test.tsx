@@ -1,0 +1,72 @@
+import { act, fireEvent, render, screen } from '@testing-library/react';
+import { createMemoryRouter } from 'react-router';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
+import { appRoutes } from '../routes';
+import { makeStore } from '../store';
+import { App } from './App';
+import { ErrorBoundary } from './ErrorBoundary';
+import { ErrorFallback } from './ErrorFallback';
+
+beforeAll(() => {
+  // jsdom has no matchMedia; the toaster asks it about reduced motion.
+  vi.stubGlobal('matchMedia', (query: string) => ({ matches: false, media: query, addEventListener() {}, removeEventListener() {} }));
+});
+
+function renderApp() {
+  const router = createMemoryRouter(appRoutes, { initialEntries: ['/login'] });
+  return render(<App store={makeStore()} router={router} />);
+}
+
+describe('App', () => {
+  it('opens the bug report on Control+B, also on the sign-in page', async () => {
+    renderApp();
+    expect(await screen.findByRole('form', { name: 'Sign in' })).toBeInTheDocument();
+    expect(screen.queryByRole('heading', { name: 'Report a Bug' })).not.toBeInTheDocument();
+    const event = new KeyboardEvent('keydown', { key: 'b', ctrlKey: true, cancelable: true });
+    act(() => {
+      window.dispatchEvent(event);
+    });
+    expect(event.defaultPrevented).toBe(true);
+    expect(screen.getByRole('heading', { name: 'Report a Bug' })).toBeInTheDocument();
+    fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));
+    expect(screen.queryByRole('heading', { name: 'Report a Bug' })).not.toBeInTheDocument();
+  });
+
+  it.each([
+    ['Control+Shift+B', { key: 'B', ctrlKey: true, shiftKey: true }],
+    ['a plain b', { key: 'b' }],
+    ['Alt+B', { key: 'b', altKey: true }],
+  ])('does not open the bug report on %s', async (_name, init) => {
+    renderApp();
+    await screen.findByRole('form', { name: 'Sign in' });
+    fireEvent.keyDown(window, init);
+    expect(screen.queryByRole('heading', { name: 'Report a Bug' })).not.toBeInTheDocument();
+  });
+
+  it('stops listening once unmounted', async () => {
+    const removed = vi.spyOn(window, 'removeEventListener');
+    const view = renderApp();
+    await screen.findByRole('form', { name: 'Sign in' });
+    view.unmount();
+    expect(removed).toHaveBeenCalledWith('keydown', expect.any(Function));
+  });
+});
+
+describe('ErrorBoundary', () => {
+  it('replaces everything below it with the fallback after a rendering error', () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    function Broken(): never {
+      throw new Error('render failed');
+    }
+    render(
+      <ErrorBoundary fallback={<ErrorFallback />}>
+        <p>sibling content</p>
+        <Broken />
+      </ErrorBoundary>,
+    );
+    expect(screen.getByRole('heading', { name: 'Something went wrong' })).toBeInTheDocument();
+    expect(screen.getByText("We've been notified and will fix this issue as soon as possible.")).toBeInTheDocument();
+    expect(screen.queryByText('sibling content')).not.toBeInTheDocument();
+    expect(document.querySelector('.error-fallback')).not.toBeNull();
+  });
+});

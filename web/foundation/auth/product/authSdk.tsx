@@ -1,0 +1,62 @@
+import {
+  AuthProvider as DescopeAuthProvider,
+  Descope,
+  getRefreshToken,
+  getSessionToken,
+  useDescope,
+  useSession as useDescopeSession,
+  useUser as useDescopeUser,
+} from '@descope/react-sdk';
+import { useMemo } from 'react';
+import type { AuthInstance, AuthProviderProps, AuthSdk, SignInFlowProps } from '../types';
+
+function AuthProvider({ projectId, children }: AuthProviderProps) {
+  return <DescopeAuthProvider projectId={projectId}>{children}</DescopeAuthProvider>;
+}
+
+function SignInFlow({ flowId, theme, onSuccess, onError }: SignInFlowProps) {
+  return (
+    <Descope
+      flowId={flowId}
+      theme={theme}
+      onSuccess={(event) =>
+        onSuccess(
+          new CustomEvent('success', { detail: { user: event.detail.user ?? {}, firstSeen: event.detail.firstSeen } }),
+        )
+      }
+      onError={(event) => onError(new CustomEvent('error', { detail: event.detail }))}
+    />
+  );
+}
+
+function useAuthInstance(): AuthInstance {
+  const sdk = useDescope();
+  return useMemo(
+    () => ({
+      getRefreshToken: () => getRefreshToken(),
+      refresh: (refreshToken: string) => sdk.refresh(refreshToken),
+      me: () => sdk.me(),
+      logout: () => sdk.logout(),
+    }),
+    [sdk],
+  );
+}
+
+function useSession() {
+  const { isAuthenticated, isSessionLoading } = useDescopeSession();
+  return { isAuthenticated, isSessionLoading };
+}
+
+function useUser() {
+  const { user, isUserLoading } = useDescopeUser();
+  return { user: user ?? undefined, isUserLoading };
+}
+
+export const authSdk: AuthSdk = {
+  AuthProvider,
+  SignInFlow,
+  getSessionToken: () => (typeof window === 'undefined' ? '' : getSessionToken() ?? ''),
+  useAuthInstance,
+  useSession,
+  useUser,
+};

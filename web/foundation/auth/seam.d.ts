@@ -1,0 +1,3 @@
+declare module '@brambleworth/auth-sdk' {
+  export const authSdk: import('./types').AuthSdk;
+}

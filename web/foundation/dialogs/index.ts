@@ -1,0 +1,1 @@
+export { ConfirmationDialog, type ConfirmationDialogProps, type ConfirmationType } from './ConfirmationDialog';

@@ -1,0 +1,1 @@
+export { isOpenableUrl, openExternalUrl, type OpenExternalUrlOptions } from './openExternalUrl';

@@ -1,0 +1,5 @@
+export * from './enums';
+export type * from './records';
+export * from './constants';
+export * from './listReply';
+export * from './avatars';

@@ -1,0 +1,3 @@
+export { appRoutes } from './appRoutes';
+export { PublicRoute } from './PublicRoute';
+export { ScreenPlaceholder } from './ScreenPlaceholder';

@@ -1,0 +1,3 @@
+export { makeStore, store } from './store';
+export type { AppDispatch, AppStore, RootState } from './store';
+export { resetStore } from './resetStore';

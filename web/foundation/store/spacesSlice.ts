@@ -1,0 +1,267 @@
+import { createSlice, isPending, type PayloadAction } from '@reduxjs/toolkit';
+import { deleteResource, updateResource } from '../api/resourcesApi';
+import {
+  addLinks,
+  analyzeSpace,
+  cloneSpace,
+  createSpace,
+  deleteSpace,
+  getAllSearchableSpaces,
+  getSharedSpaces,
+  getSpaceById,
+  getUserResourceSummaries,
+  getUserSpaces,
+  removeSharedUser,
+  shareSpace,
+  updateSpace,
+} from '../api/spacesApi';
+import { readListItems, readListPagination, type Pagination, type ResourceSummaryPage, type Space } from '../records';
+import { applyLearningCount, type LearningCountUpdate } from './learningCounts';
+import { rejectionText } from './rejectionText';
+
+export interface SpacesState {
+  spaces: Space[];
+  sharedSpaces: Space[];
+  searchableSpaces: Space[];
+  currentSpace: Space | null;
+  pagination: Pagination;
+  isLoading: boolean;
+  error: string | null;
+  searchQuery: string;
+  activeFilter: unknown;
+  /** A goal id or `RECENT_FOCUS_ID`. */
+  activeFocusId: string | null;
+  resourceSummaries: ResourceSummaryPage | null;
+  /**
+   * Set once the spaces page has asked for its own list since the lists were
+   * last cleared. From then on the header's search list, which may answer
+   * after the page's own, no longer takes the place of `spaces`.
+   */
+  ownListRequested: boolean;
+}
+
+const initialState: SpacesState = {
+  spaces: [],
+  sharedSpaces: [],
+  searchableSpaces: [],
+  currentSpace: null,
+  pagination: { page: 1, limit: 100, total: 0, totalPages: 1 },
+  isLoading: false,
+  error: null,
+  searchQuery: '',
+  activeFilter: null,
+  activeFocusId: null,
+  resourceSummaries: null,
+  ownListRequested: false,
+};
+
+function takePagination(state: SpacesState, reply: Parameters<typeof readListPagination>[0]): void {
+  const pagination = readListPagination(reply);
+  state.pagination.total = pagination?.total ?? 0;
+  state.pagination.totalPages = pagination?.totalPages ?? 1;
+}
+
+function replaceSpace(state: SpacesState, space: Space | undefined): void {
+  if (!space?.id) return;
+  const swap = (list: Space[]) => list.map((s) => (s.id === space.id ? space : s));
+  state.spaces = swap(state.spaces);
+  state.searchableSpaces = swap(state.searchableSpaces);
+  if (state.currentSpace?.id === space.id) state.currentSpace = space;
+}
+
+function settle(state: SpacesState): void {
+  state.isLoading = false;
+  state.error = null;
+}
+
+// Thunks whose pending and rejected cases follow one pattern, with the text a rejection falls back to.
+const trackedThunks = [
+  [getUserSpaces, 'Failed to fetch user spaces'],
+  [getAllSearchableSpaces, 'Failed to fetch searchable spaces'],
+  [addLinks, 'Failed to add links to space'],
+  [updateSpace, 'Failed to update space'],
+  [deleteSpace, 'Failed to delete space'],
+  [createSpace, 'Failed to add space'],
+  [getSpaceById, 'Failed to fetch space'],
+  [getUserResourceSummaries, 'Failed to fetch resource summaries'],
+  [getSharedSpaces, 'Failed to fetch shared spaces'],
+  [cloneSpace, 'Failed to clone space'],
+] as const;
+
+const spacesSlice = createSlice({
+  name: 'spaces',
+  initialState,
+  reducers: {
+    setCurrentSpace(state, action: PayloadAction<Space>) {
+      state.currentSpace = action.payload;
+      state.error = null;
+    },
+    clearCurrentSpace(state) {
+      state.currentSpace = null;
+      state.error = null;
+    },
+    clearSpaces(state) {
+      state.spaces = [];
+      state.currentSpace = null;
+      state.error = null;
+      state.ownListRequested = false;
+    },
+    clearSharedSpaces(state) {
+      state.sharedSpaces = [];
+      state.error = null;
+    },
+    setPage(state, action: PayloadAction<number>) {
+      state.pagination.page = action.payload;
+    },
+    setSearchQuery(state, action: PayloadAction<string>) {
+      state.searchQuery = action.payload;
+    },
+    setActiveFilter(state, action: PayloadAction<unknown>) {
+      state.activeFilter = action.payload;
+    },
+    setActiveFocusId(state, action: PayloadAction<string | null>) {
+      state.activeFocusId = action.payload;
+    },
+    updateResourceLearningCount(state, action: PayloadAction<LearningCountUpdate>) {
+      const space = state.currentSpace;
+      if (!space || space.id !== action.payload.spaceId) return;
+      space.resources ??= [];
+      const resource = space.resources.find((r) => r.id === action.payload.resourceId);
+      if (resource) applyLearningCount(resource, action.payload);
+    },
+  },
+  extraReducers: (builder) => {
+    builder
+      .addCase(getUserSpaces.fulfilled, (state, action) => {
+        state.spaces = readListItems(action.payload);
+        takePagination(state, action.payload);
+        settle(state);
+      })
+      .addCase(getUserSpaces.pending, (state) => {
+        state.ownListRequested = true;
+      })
+      .addCase(getAllSearchableSpaces.fulfilled, (state, action) => {
+        const list = readListItems(action.payload);
+        state.searchableSpaces = list;
+        if (!state.ownListRequested) state.spaces = list;
+        settle(state);
+      })
+      .addCase(addLinks.fulfilled, (state, action) => {
+        replaceSpace(state, action.payload);
+        settle(state);
+      })
+      .addCase(updateSpace.fulfilled, (state, action) => {
+        replaceSpace(state, action.payload);
+        settle(state);
+      })
+      .addCase(deleteSpace.fulfilled, (state, action) => {
+        const id = action.payload;
+        state.spaces = state.spaces.filter((s) => s.id !== id);
+        state.searchableSpaces = state.searchableSpaces.filter((s) => s.id !== id);
+        if (state.currentSpace?.id === id) state.currentSpace = null;
+        settle(state);
+      })
+      .addCase(createSpace.fulfilled, (state, action) => {
+        settle(state);
+        if (!action.payload?.id) return;
+        state.spaces.push(action.payload);
+        state.searchableSpaces.push(action.payload);
+        state.currentSpace = action.payload;
+      })
+      .addCase(getSpaceById.fulfilled, (state, action) => {
+        state.currentSpace = action.payload;
+        settle(state);
+      })
+      .addCase(getUserResourceSummaries.fulfilled, (state, action) => {
+        state.resourceSummaries = action.payload;
+        settle(state);
+      })
+      .addCase(getSharedSpaces.fulfilled, (state, action) => {
+        state.sharedSpaces = action.payload?.data ?? [];
+        takePagination(state, action.payload);
+        settle(state);
+      })
+      .addCase(cloneSpace.fulfilled, (state, action) => {
+        settle(state);
+        if (action.payload?.id) state.spaces.unshift(action.payload);
+      });
+
+    for (const sharing of [shareSpace, removeSharedUser]) {
+      builder
+        .addCase(sharing.fulfilled, (state, action) => {
+          const setting = action.payload?.data?.sharingSetting;
+          if (!setting) return;
+          settle(state);
+          if (state.currentSpace) state.currentSpace.sharingSetting = setting;
+        })
+        .addCase(sharing.rejected, (state) => {
+          state.isLoading = false;
+        });
+    }
+
+    builder
+      .addCase(analyzeSpace.fulfilled, (state, action) => {
+        const fresh = action.payload?.resources;
+        if (!fresh?.resourceMetadata || !state.currentSpace) return;
+        const resource = state.currentSpace.resources?.find((r) => r.id === fresh.resourceId);
+        if (!resource) return;
+        resource.metadata = fresh.resourceMetadata;
+        resource.title = fresh.resourceMetadata.title || resource.title;
+      })
+      .addCase(deleteResource.pending, (state) => {
+        state.isLoading = true;
+        state.error = null;
+      })
+      .addCase(deleteResource.fulfilled, (state, action) => {
+        state.isLoading = false;
+        const space = state.currentSpace;
+        if (space?.resources) space.resources = space.resources.filter((r) => r.id !== action.payload.resourceId);
+      })
+      .addCase(deleteResource.rejected, (state) => {
+        state.isLoading = false;
+      })
+      .addCase(updateResource.fulfilled, (state, action) => {
+        state.isLoading = false;
+        const space = state.currentSpace;
+        const updated = action.payload;
+        if (space?.resources && updated?.id) space.resources = space.resources.map((r) => (r.id === updated.id ? updated : r));
+      });
+
+    for (const [thunk, failure] of trackedThunks) {
+      builder.addCase(thunk.rejected, (state, action) => {
+        state.isLoading = false;
+        state.error = rejectionText(action, failure);
+      });
+    }
+    const trackedPending = isPending(
+      getUserSpaces,
+      getAllSearchableSpaces,
+      addLinks,
+      updateSpace,
+      deleteSpace,
+      createSpace,
+      getSpaceById,
+      getUserResourceSummaries,
+      getSharedSpaces,
+      cloneSpace,
+    );
+    builder.addMatcher(trackedPending, (state) => {
+      state.isLoading = true;
+      state.error = null;
+    });
+  },
+});
+
+export const {
+  setCurrentSpace,
+  clearCurrentSpace,
+  clearSpaces,
+  clearSharedSpaces,
+  setPage,
+  setSearchQuery,
+  setActiveFilter,
+  setActiveFocusId,
+  updateResourceLearningCount,
+} = spacesSlice.actions;
+
+export const spacesReducer = spacesSlice.reducer;

@@ -1,0 +1,144 @@
+// The stand-in service: the Brambleworth service's paths under /api/v1, the
+// sign-in routes the stand-in sign-in SDK calls, and test controls, on
+// loopback and in memory. Tests start it in-process with startStandin() and
+// reach its state (reset, scripts, log, accounts) directly; browser tests and
+// the local demo reach the same controls over HTTP:
+//   POST /__standin/reset                  back to the sample data
+//   POST /__standin/script     {…}|[{…}]   scripted answers (see ScriptedAnswer)
+//   DELETE /__standin/script               forget the scripts
+//   GET|DELETE /__standin/requests         the raw request log
+//   POST /__standin/session    {email}     a session token without signing in
+import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
+import type { AddressInfo } from 'node:net';
+import type { ScriptedAnswer } from './control';
+import { applyCors, parseJsonBody, readRawBody, sendAnswer, ServiceError } from './http';
+import { writeEvent } from './progressHub';
+import { Router } from './router';
+import { allRoutes } from './routes';
+import { StandinState } from './state';
+
+export interface StandinOptions {
+  /** 8787 by default; 0 picks a free port. */
+  port?: number;
+  /** Pause between the messages of a default analysis run. */
+  progressStepMs?: number;
+}
+
+export interface Standin {
+  /** The origin it answers on, e.g. "http://127.0.0.1:8787". */
+  origin: string;
+  state: StandinState;
+  close(): Promise<void>;
+}
+
+const HOST = '127.0.0.1';
+const CONTROL_PREFIX = '/__standin/';
+
+function bearerToken(req: IncomingMessage): string | null {
+  const header = req.headers.authorization;
+  const match = header ? /^Bearer (.+)$/.exec(header) : null;
+  return match ? match[1] : null;
+}
+
+/** The service's paths and the sign-in routes: what the log records and scripts may answer. */
+function isRecorded(rawPath: string): boolean {
+  return !rawPath.startsWith(CONTROL_PREFIX) || rawPath.startsWith(`${CONTROL_PREFIX}auth/`);
+}
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** Plays a scripted answer; false when the script only delays and the route should answer. */
+async function playScript(script: ScriptedAnswer, res: ServerResponse): Promise<boolean> {
+  if (script.delayMs) await sleep(script.delayMs);
+  if (script.drop) {
+    res.socket?.destroy();
+    return true;
+  }
+  if (script.hold) return true;
+  if (script.stream && (script.status ?? 200) === 200) {
+    res.writeHead(200, { 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-cache', Connection: 'keep-alive' });
+    res.flushHeaders();
+    for (const event of script.stream.events) {
+      if (event.delayMs) await sleep(event.delayMs);
+      if (res.destroyed) return true;
+      writeEvent(res, event.data);
+    }
+    const end = script.stream.end ?? 'hold';
+    if (end === 'close') res.end();
+    if (end === 'drop') res.socket?.destroy();
+    return true;
+  }
+  if (script.status === undefined && script.body === undefined) return false;
+  sendAnswer(res, { status: script.status ?? 200, body: script.body });
+  return true;
+}
+
+async function handle(state: StandinState, router: Router, req: IncomingMessage, res: ServerResponse): Promise<void> {
+  const method = req.method ?? 'GET';
+  const rawUrl = req.url ?? '/';
+  const [rawPath, rawQuery = ''] = rawUrl.split(/\?(.*)/s, 2);
+  applyCors(req, res);
+  const rawBody = await readRawBody(req);
+  if (isRecorded(rawPath)) {
+    state.log.push({ method, url: rawUrl, headers: req.headers, body: rawBody, at: new Date().toISOString() });
+  }
+  if (method === 'OPTIONS') {
+    res.writeHead(204);
+    res.end();
+    return;
+  }
+  const script = isRecorded(rawPath) ? state.scripts.take(method, rawUrl) : null;
+  if (script && (await playScript(script, res))) return;
+
+  try {
+    const match = router.match(method, rawPath);
+    if (!match) throw new ServiceError(404, `No route for ${method} ${rawPath}`);
+    const token = bearerToken(req);
+    const account = token ? state.accounts.accountOfSession(token) : null;
+    if (match.route.access === 'signed-in' && !account) throw new ServiceError(401, 'Not signed in');
+    const result = await match.route.handle({
+      req,
+      res,
+      params: match.params,
+      query: new URLSearchParams(rawQuery),
+      body: parseJsonBody(rawBody),
+      account,
+      db: state.db,
+      standin: state,
+    });
+    if (result !== 'streamed') sendAnswer(res, result);
+  } catch (error) {
+    if (error instanceof ServiceError) sendAnswer(res, { status: error.status, body: { error: error.message } });
+    else sendAnswer(res, { status: 500, body: { error: error instanceof Error ? error.message : String(error) } });
+  }
+}
+
+function listen(server: Server, port: number): Promise<number> {
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, HOST, () => resolve((server.address() as AddressInfo).port));
+  });
+}
+
+/** Starts the stand-in service on loopback. */
+export async function startStandin(options: StandinOptions = {}): Promise<Standin> {
+  const state = new StandinState(options.progressStepMs ?? 150);
+  const router = new Router();
+  router.add(allRoutes);
+  const server = createServer((req, res) => {
+    handle(state, router, req, res).catch((error: unknown) => {
+      if (!res.headersSent) sendAnswer(res, { status: 500, body: { error: String(error) } });
+    });
+  });
+  const port = await listen(server, options.port ?? 8787);
+  return {
+    origin: `http://${HOST}:${port}`,
+    state,
+    close: () =>
+      new Promise<void>((resolve) => {
+        state.progress.stop();
+        server.closeAllConnections();
+        server.close(() => resolve());
+      }),
+  };
+}

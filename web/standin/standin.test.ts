@@ -1,0 +1,180 @@
+// @vitest-environment node
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { startStandin, type Standin } from './server';
+
+let standin: Standin;
+let token: string;
+
+beforeAll(async () => {
+  standin = await startStandin({ port: 0, progressStepMs: 5 });
+});
+afterAll(() => standin.close());
+beforeEach(() => {
+  standin.state.reset();
+  token = standin.state.accounts.sessionFor('demo@brambleworth.test');
+});
+
+function call(method: string, path: string, options: { body?: unknown; token?: string | null; headers?: Record<string, string> } = {}) {
+  const headers: Record<string, string> = { ...options.headers };
+  const bearer = options.token === undefined ? token : options.token;
+  if (bearer) headers.Authorization = `Bearer ${bearer}`;
+  if (options.body !== undefined) headers['Content-Type'] = 'application/json';
+  return fetch(`${standin.origin}${path}`, {
+    method,
+    headers,
+    body: options.body === undefined ? undefined : JSON.stringify(options.body),
+  });
+}
+
+/** Reads an event stream until it has `count` messages or it ends. */
+async function readEvents(response: Response, count: number): Promise<string[]> {
+  const reader = response.body!.getReader();
+  const decoder = new TextDecoder();
+  let text = '';
+  const events = () => text.split('\n\n').filter((block) => block.startsWith('data: ')).map((block) => block.slice(6));
+  while (events().length < count) {
+    const { value, done } = await reader.read();
+    if (done) break;
+    text += decoder.decode(value);
+  }
+  await reader.cancel().catch(() => {});
+  return events().slice(0, count);
+}
+
+describe('the stand-in service', () => {
+  it.each([
+    ['without a token', null, 401],
+    ['with an unknown token', 'st_made_up', 401],
+  ])('turns down a service call %s', async (_label, bearer, status) => {
+    const answer = await call('GET', '/api/v1/spaces/space-ml', { token: bearer });
+    expect(answer.status).toBe(status);
+    expect(await answer.json()).toEqual({ error: 'Not signed in' });
+  });
+
+  it.each([
+    ['a profile for another e-mail', 'POST', '/api/v1/users', { email: 'bea@brambleworth.test', name: 'Bea' }],
+    ['spaces of another user', 'GET', '/api/v1/spaces/user/user-bea', undefined],
+    ['an invitation answered for someone else', 'PUT', '/api/v1/spaces/update/pendingInviatation', { email: 'bea@brambleworth.test', status: 'accepted' }],
+    ['an invitation accepted as someone else', 'POST', '/api/v1/spaces/space-club/accept-invitation', { userId: 'user-demo', userEmail: 'bea@brambleworth.test' }],
+  ])('refuses %s with 403', async (_label, method, path, body) => {
+    expect((await call(method, path, { body })).status).toBe(403);
+  });
+
+  it('answers a preflight from another origin with what the page needs', async () => {
+    const answer = await fetch(`${standin.origin}/api/v1/spaces/space-ml/shared-users`, {
+      method: 'OPTIONS',
+      headers: { Origin: 'http://localhost:9527', 'Access-Control-Request-Method': 'DELETE', 'Access-Control-Request-Headers': 'authorization,content-type' },
+    });
+    expect(answer.status).toBe(204);
+    expect(answer.headers.get('access-control-allow-origin')).toBe('http://localhost:9527');
+    expect(answer.headers.get('access-control-allow-methods')).toContain('DELETE');
+    expect(answer.headers.get('access-control-allow-headers')).toBe('authorization,content-type');
+  });
+
+  it('logs each request with its raw address and body', async () => {
+    await call('POST', '/api/v1/spaces/search', { body: { userId: 'user-demo', query: 'a b', limit: 10 } });
+    await call('GET', '/api/v1/users/email/demo%40brambleworth.test');
+    const log = (await (await call('GET', '/__standin/requests')).json()) as { method: string; url: string; body: string }[];
+    expect(log.map((r) => `${r.method} ${r.url}`)).toEqual(['POST /api/v1/spaces/search', 'GET /api/v1/users/email/demo%40brambleworth.test']);
+    expect(JSON.parse(log[0].body)).toEqual({ userId: 'user-demo', query: 'a b', limit: 10 });
+  });
+
+  it('decodes an escaped path parameter as one value', async () => {
+    expect((await call('GET', '/api/v1/users/email/demo%40brambleworth.test')).status).toBe(200);
+    expect((await call('GET', '/api/v1/spaces/space-ml%2F..%2F')).status).toBe(404);
+  });
+
+  it('plays scripted answers for their number of times, then answers as usual', async () => {
+    await call('POST', '/__standin/script', { body: { method: 'GET', path: '/api/v1/spaces/space-ml', status: 500, body: { error: 'Broken' }, times: 1 } });
+    const scripted = await call('GET', '/api/v1/spaces/space-ml');
+    expect(scripted.status).toBe(500);
+    expect(await scripted.json()).toEqual({ error: 'Broken' });
+    expect((await call('GET', '/api/v1/spaces/space-ml')).status).toBe(200);
+  });
+
+  it('delays an answer that is only scripted to wait, and drops one scripted to drop', async () => {
+    standin.state.scripts.add({ method: 'GET', path: '/api/v1/spaces/space-ml', delayMs: 60, times: 1 });
+    const started = Date.now();
+    expect((await call('GET', '/api/v1/spaces/space-ml')).status).toBe(200);
+    expect(Date.now() - started).toBeGreaterThanOrEqual(50);
+    standin.state.scripts.add({ method: 'GET', path: '/api/v1/spaces/space-ml', drop: true });
+    await expect(call('GET', '/api/v1/spaces/space-ml')).rejects.toThrow();
+  });
+
+  it('returns to the sample data on reset', async () => {
+    expect((await call('DELETE', '/api/v1/spaces/space-web')).status).toBe(200);
+    expect((await call('GET', '/api/v1/spaces/space-web')).status).toBe(404);
+    await call('POST', '/__standin/reset');
+    token = standin.state.accounts.sessionFor('demo@brambleworth.test');
+    expect((await call('GET', '/api/v1/spaces/space-web')).status).toBe(200);
+  });
+
+  it('reports an analysis run on the progress stream, without a token, once the analysis is asked for', async () => {
+    const stream = await call('GET', '/api/v1/resources/res-nn-video/analysis-progress', { token: null });
+    expect(stream.headers.get('content-type')).toBe('text/event-stream');
+    await call('POST', '/api/v1/spaces/space-ml/analyze?resourceId=res-nn-video&forceUpdate=false');
+    const events = (await readEvents(stream, 5)).map((data) => JSON.parse(data) as { type: string; status: string; hasFollowUp?: boolean });
+    expect(events.map((e) => `${e.type}:${e.status}`)).toEqual([
+      'signal:extraction',
+      'signal:analysis',
+      'signal:visualization',
+      'signal:completed',
+      'question:completed',
+    ]);
+    expect(events[3].hasFollowUp).toBe(true);
+    expect(events[4].hasFollowUp).toBe(false);
+  });
+
+  it('plays a scripted stream and then ends it as asked', async () => {
+    standin.state.scripts.add({
+      method: 'GET',
+      path: '/api/v1/resources/r9/analysis-progress',
+      stream: { events: [{ data: { status: 'analysis', percent: 5 } }, { data: 'not json' }], end: 'close' },
+    });
+    const stream = await call('GET', '/api/v1/resources/r9/analysis-progress', { token: null });
+    expect(await readEvents(stream, 3)).toEqual(['{"status":"analysis","percent":5}', 'not json']);
+  });
+});
+
+describe('what the stand-in build loads besides the service', () => {
+  it.each([
+    ['GET', '/__standin/support/loader.js', 'text/javascript'],
+    ['GET', '/__standin/support/frame.html', 'text/html'],
+    ['POST', '/__standin/analytics/i/v0/e/', 'application/json'],
+    ['GET', '/__standin/fonts.css', 'text/css'],
+  ])('answers %s %s', async (method, path, type) => {
+    const answer = await call(method, path, { token: null });
+    expect(answer.status).toBe(200);
+    expect(answer.headers.get('content-type')).toContain(type);
+  });
+});
+
+describe('the stand-in sign-in', () => {
+  const signIn = (body: unknown) => call('POST', '/__standin/auth/sign-in', { body, token: null });
+
+  it('signs in the sample account, and turns down an unknown one unless it signs up', async () => {
+    const known = await signIn({ email: 'demo@brambleworth.test', name: 'Demo Learner' });
+    expect(await known.json()).toMatchObject({ user: { email: 'demo@brambleworth.test', name: 'Demo Learner' }, firstSeen: false });
+    const unknown = await signIn({ email: 'new@x.test', name: 'New' });
+    expect(unknown.status).toBe(401);
+    expect(await unknown.json()).toHaveProperty('errorMessage');
+    const signedUp = await signIn({ email: 'new@x.test', name: 'New', signUp: true });
+    expect(await signedUp.json()).toMatchObject({ firstSeen: true, user: { email: 'new@x.test' } });
+  });
+
+  it('takes scripted answers like the service paths do', async () => {
+    standin.state.scripts.add({ method: 'POST', path: '/__standin/auth/sign-in', status: 503, body: { errorMessage: 'Sign-in is down' } });
+    const answer = await signIn({ email: 'demo@brambleworth.test', name: 'Demo Learner' });
+    expect(answer.status).toBe(503);
+    expect(await answer.json()).toEqual({ errorMessage: 'Sign-in is down' });
+  });
+
+  it('refreshes a live session and ends it on logout', async () => {
+    const { refreshToken } = (await (await signIn({ email: 'demo@brambleworth.test', name: 'Demo Learner' })).json()) as { refreshToken: string };
+    const refreshed = (await (await call('POST', '/__standin/auth/refresh', { body: { refreshToken }, token: null })).json()) as { sessionToken: string };
+    expect((await call('GET', '/api/v1/spaces/space-ml', { token: refreshed.sessionToken })).status).toBe(200);
+    expect((await call('POST', '/__standin/auth/logout', { body: { refreshToken }, token: null })).status).toBe(204);
+    expect((await call('GET', '/api/v1/spaces/space-ml', { token: refreshed.sessionToken })).status).toBe(401);
+    expect((await call('POST', '/__standin/auth/refresh', { body: { refreshToken }, token: null })).status).toBe(401);
+  });
+});
