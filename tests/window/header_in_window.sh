@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The app header inside the real window: starts the stand-in service, openbox
+# and the stand-in build of the executable on the X display it is given (run
+# it under xvfb-run in a network namespace of its own), signs in through the
+# page inside WebKitGTK with the keyboard as a user would, then captures the
+# window and looks for the header's colours where the header must be.
+#   header_in_window.sh <brambleworth-standin> <repository> <folder for the captures>
+set -euo pipefail
+exe=$1 repo=$2 out=$3
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+finish() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do echo "--- $log" >&2; tail -n 20 "$log" >&2; done
+  exit 1
+}
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+(cd "$repo/web" && exec npx tsx standin/cli.ts --port 8787) >"$work/standin.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do curl -s -o /dev/null http://127.0.0.1:8787/ && break; sleep 0.2; done
+
+XDG_DATA_HOME="$work/data" "$exe" >"$work/app.log" 2>&1 &
+app=$!
+pids+=($app)
+window=
+for _ in $(seq 150); do
+  window=$(wmctrl -l | awk '$NF == "Brambleworth" { print $1; exit }')
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window titled Brambleworth"
+
+# The share of a region's pixels within a few steps of a colour, from a PPM capture.
+share() { # region colour: x y w h RRGGBB
+  import -window "$window" -depth 8 "$work/shot.ppm"
+  node -e '
+    const fs = require("fs");
+    const [x, y, w, h, hex] = process.argv.slice(1);
+    const buf = fs.readFileSync(process.argv[6]);
+    const head = buf.toString("latin1", 0, 64).split(/\s+/);
+    const width = +head[1], start = buf.length - width * +head[2] * 3;
+    const want = [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16));
+    let hits = 0, all = 0;
+    for (let row = +y; row < +y + +h; row++) for (let col = +x; col < +x + +w; col++) {
+      const at = start + (row * width + col) * 3;
+      all++;
+      if (want.every((c, i) => Math.abs(buf[at + i] - c) <= 12)) hits++;
+    }
+    console.log((hits / all).toFixed(4));
+  ' "$@" "$work/shot.ppm"
+}
+
+# The sign-in form, centred in the window: the e-mail field, then the name.
+for _ in $(seq 60); do
+  [ "$(share 0 200 1280 400 1a1625)" != "0.0000" ] && break
+  sleep 0.5
+done
+sleep 2
+import -window "$window" "$out/header-window-signin.png"
+xdotool mousemove --window "$window" 638 265 click 1
+xdotool type --delay 40 'demo@brambleworth.test'
+xdotool mousemove --window "$window" 638 349 click 1
+xdotool type --delay 40 'Demo Learner'
+xdotool key Return
+
+# Signed in, the home page shows the header: its bar's colour across the top,
+# the active "Learning" entry in mint green inside it, and nothing of the
+# header below its 64 px row.
+for _ in $(seq 40); do
+  mint=$(share 0 0 1280 64 06e19e)
+  [ "$mint" != "0.0000" ] && break
+  sleep 0.5
+done
+sleep 3
+import -window "$window" "$out/header-window.png"
+bar=$(share 560 2 100 4 1f1a2e)
+mint=$(share 0 0 1280 64 06e19e)
+mint_below=$(share 0 80 1280 600 06e19e)
+avatar=$(share 1180 0 100 64 6b4fbb)
+echo "bar $bar, mint in header $mint, mint below $mint_below, avatar purple $avatar"
+awk -v b="$bar" -v m="$mint" -v mb="$mint_below" -v a="$avatar" \
+  'BEGIN { exit !(b > 0.9 && m > 0.001 && mb == 0 && a > 0.05) }' || fail "the header is not where it must be"
+
+wmctrl -c Brambleworth
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the window did not close"
+wait "$app" || fail "the executable exited with $?"
+echo "PASS: the header shows in the real window"
