@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Runs the browser tests. Everything they start (the stand-in service on 8787,
-# the page server on 9527) lives in a network namespace of its own, since those
-# ports are shared on this machine, and the page server's window gets a
-# private X display.
+# Runs the browser tests, split into shards that run side by side. Each shard
+# lives in a network namespace of its own with its own stand-in service
+# (8787), page server (9527) and chromium, so shards never meet each other or
+# another process on this machine that uses those ports; each also gets a
+# private X display for the page server's window.
+#   e2e/run.sh                 every file, E2E_SHARDS shards (default by cores)
+#   e2e/run.sh <vitest args>   one shard with those arguments (files, -t ...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +14,58 @@ if [ ! -f ../build/dist-standin/index.html ]; then
   exit 1
 fi
 
-exec unshare -n bash -c '
-  ip link set lo up
-  exec xvfb-run -a -s "-screen 0 1280x800x24" npx vitest run --config e2e/vitest.config.ts "$@"
-' bash "$@"
+cores=$(nproc)
+if [ $# -gt 0 ]; then
+  shards=1
+else
+  shards=${E2E_SHARDS:-$(( cores >= 8 ? 4 : (cores >= 4 ? 2 : 1) ))}
+fi
+
+# One shard: a namespace, an X server that picks a free display number itself
+# (-displayfd, so parallel runs on this machine never race for one), then
+# vitest on this shard's share of the files.
+run_shard() {
+  local index=$1 count=$2
+  shift 2
+  unshare -n bash -c '
+    set -euo pipefail
+    ip link set lo up
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb=$!
+    trap "kill $xvfb 2>/dev/null || true; rm -f \"$display_file\"" EXIT
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$display_file")"
+    index=$1 count=$2
+    shift 2
+    if [ "$count" -gt 1 ]; then
+      npx vitest run --config e2e/vitest.config.ts --shard="$index/$count" "$@"
+    else
+      npx vitest run --config e2e/vitest.config.ts "$@"
+    fi
+  ' bash "$index" "$count" "$@"
+}
+
+if [ "$shards" -eq 1 ]; then
+  run_shard 1 1 "$@"
+  exit
+fi
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+pids=()
+for index in $(seq 1 "$shards"); do
+  run_shard "$index" "$shards" >"$logs/$index.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for index in $(seq 1 "$shards"); do
+  status=0
+  wait "${pids[$((index - 1))]}" || status=$?
+  printf '\n==> Browser tests, shard %s of %s (exit %s)\n' "$index" "$shards" "$status"
+  cat "$logs/$index.log"
+  [ "$status" -eq 0 ] || failed=1
+done
+exit "$failed"

@@ -47,11 +47,15 @@ describe('confirmation dialog in the browser', () => {
   });
 });
 
-async function popupsDuring(context: BrowserContext, action: () => Promise<unknown>): Promise<Page[]> {
+// Waits for the tabs an action is expected to open (a loaded machine can take
+// seconds), then a little longer so that an extra one would still show.
+async function popupsDuring(context: BrowserContext, expected: number, action: () => Promise<unknown>): Promise<Page[]> {
   const popups: Page[] = [];
   const onPage = (page: Page) => popups.push(page);
   context.on('page', onPage);
   await action();
+  const deadline = Date.now() + 10_000;
+  while (popups.length < expected && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 50));
   await new Promise((resolve) => setTimeout(resolve, 500));
   context.off('page', onPage);
   return popups;
@@ -75,7 +79,7 @@ describe('link opener in the browser', () => {
     ['', 0],
   ])('%s opens %i new tab(s)', async (url, count) => {
     const { context, page, errors } = await openFixtures();
-    const popups = await popupsDuring(context, () => openFromPage(page, url));
+    const popups = await popupsDuring(context, count, () => openFromPage(page, url));
     expect(popups).toHaveLength(count);
     for (const popup of popups) {
       await popup.waitForLoadState();
@@ -93,7 +97,7 @@ describe('link opener in the browser', () => {
 
   it("hands the address to the shell's opener inside the shell, and opens no tab", async () => {
     const { context, page } = await openFixtures({ shell: 'opens' });
-    const popups = await popupsDuring(context, () => openFromPage(page, 'https://links.example.test/shell'));
+    const popups = await popupsDuring(context, 0, () => openFromPage(page, 'https://links.example.test/shell'));
     expect(popups).toHaveLength(0);
     expect(await page.evaluate(() => (window as unknown as { __shellCalls: unknown[] }).__shellCalls)).toEqual([
       { command: 'opener:open_url', args: { url: 'https://links.example.test/shell' } },
@@ -102,7 +106,7 @@ describe('link opener in the browser', () => {
 
   it('falls back to a new tab when the shell refuses', async () => {
     const { context, page } = await openFixtures({ shell: 'refuses' });
-    const popups = await popupsDuring(context, () => openFromPage(page, 'https://links.example.test/refused'));
+    const popups = await popupsDuring(context, 1, () => openFromPage(page, 'https://links.example.test/refused'));
     expect(popups).toHaveLength(1);
   });
 });
