@@ -1,5 +1,5 @@
 import type { ServerResponse } from 'node:http';
-import type { AnalysisRecord } from './data/db';
+import type { AnalysisRecord } from './families/resources/tables';
 
 export interface ProgressMessage {
   type?: string;

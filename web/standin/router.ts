@@ -1,7 +1,7 @@
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import { ServiceError, type Answer } from './http';
 import type { Account } from './accounts';
-import type { Db } from './data/db';
+import type { Db } from './db';
 import type { StandinState } from './state';
 
 export interface RouteContext {

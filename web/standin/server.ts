@@ -14,7 +14,7 @@ import type { ScriptedAnswer } from './control';
 import { applyCors, parseJsonBody, readRawBody, sendAnswer, ServiceError } from './http';
 import { writeEvent } from './progressHub';
 import { Router } from './router';
-import { allRoutes } from './routes';
+import { families } from './families';
 import { StandinState } from './state';
 
 export interface StandinOptions {
@@ -124,7 +124,7 @@ function listen(server: Server, port: number): Promise<number> {
 export async function startStandin(options: StandinOptions = {}): Promise<Standin> {
   const state = new StandinState(options.progressStepMs ?? 150);
   const router = new Router();
-  router.add(allRoutes);
+  for (const family of families) router.add(family.routes);
   const server = createServer((req, res) => {
     handle(state, router, req, res).catch((error: unknown) => {
       if (!res.headersSent) sendAnswer(res, { status: 500, body: { error: String(error) } });

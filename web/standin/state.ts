@@ -1,7 +1,8 @@
 import { Accounts } from './accounts';
 import { Scripts, type LoggedRequest } from './control';
-import type { Db } from './data/db';
-import { DEMO_ACCOUNT, PEER_ACCOUNT, sampleDb } from './data/sample';
+import { createDb, type Db } from './db';
+import { families } from './families';
+import { SAMPLE_ACCOUNTS } from './families/users/seed';
 import { ProgressHub } from './progressHub';
 
 /** Everything the stand-in remembers; reset returns it to the sample data. */
@@ -18,8 +19,8 @@ export class StandinState {
   }
 
   reset(): void {
-    this.accounts = new Accounts([DEMO_ACCOUNT, PEER_ACCOUNT]);
-    this.db = sampleDb();
+    this.accounts = new Accounts(SAMPLE_ACCOUNTS);
+    this.db = createDb(families);
     this.scripts.clear();
     this.log.length = 0;
     this.progress.stop();

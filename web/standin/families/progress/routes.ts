@@ -1,4 +1,4 @@
-import { API, type Route } from '../router';
+import { API, type Route } from '../../router';
 
 /** The analysis-progress event stream: open to anyone who knows the resource id, as the service's is. */
 export const progressRoutes: Route[] = [

@@ -1,6 +1,6 @@
-import { ok, ServiceError } from '../http';
-import type { Route } from '../router';
-import { bodyFields, textField } from './guards';
+import { ok, ServiceError } from '../../http';
+import type { Route } from '../../router';
+import { bodyFields, textField } from '../../guards';
 
 /** What the stand-in sign-in module talks to in place of the hosted sign-in service. */
 export const signInRoutes: Route[] = [

@@ -1,6 +1,8 @@
-import { ok, ServiceError } from '../http';
-import { API, type Route } from '../router';
-import { assertOwnEmail, bodyFields, now, textField } from './guards';
+import { ok, ServiceError } from '../../http';
+import { API, type Route } from '../../router';
+import { bodyFields, now, textField } from '../../guards';
+import { assertOwnEmail } from './access';
+import { userByEmail } from './tables';
 
 export const userRoutes: Route[] = [
   {
@@ -12,7 +14,7 @@ export const userRoutes: Route[] = [
       const email = textField(fields, 'email');
       const name = textField(fields, 'name');
       assertOwnEmail(ctx, email);
-      const existing = ctx.db.userByEmail(email);
+      const existing = userByEmail(ctx.db, email);
       if (existing) return ok(existing);
       const profile = { id: ctx.db.nextId('user'), email, name, createdAt: now() };
       ctx.db.users.set(profile.id, profile);
@@ -24,7 +26,7 @@ export const userRoutes: Route[] = [
     pattern: `${API}/users/email/:email`,
     access: 'signed-in',
     handle(ctx) {
-      const profile = ctx.db.userByEmail(ctx.params.email);
+      const profile = userByEmail(ctx.db, ctx.params.email);
       if (!profile) throw new ServiceError(404, 'User not found');
       return ok(profile);
     },

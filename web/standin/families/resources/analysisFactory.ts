@@ -1,6 +1,8 @@
-import type { AnalysisRecord, Db, ResourceRecord } from '../data/db';
-import { analysisTimeline } from '../progressHub';
-import type { StandinState } from '../state';
+import type { Db } from '../../db';
+import type { ResourceRecord } from '../spaces/tables';
+import type { AnalysisRecord } from './tables';
+import { analysisTimeline } from '../../progressHub';
+import type { StandinState } from '../../state';
 
 /** The resource's stored analysis, or a small one made up from its title. */
 export function analysisOf(db: Db, resource: ResourceRecord): AnalysisRecord {

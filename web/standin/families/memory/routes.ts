@@ -1,6 +1,7 @@
-import { ok, ServiceError } from '../http';
-import { API, type Route } from '../router';
-import { bodyFields, visibleSpace } from './guards';
+import { ok, ServiceError } from '../../http';
+import { API, type Route } from '../../router';
+import { bodyFields } from '../../guards';
+import { visibleSpace } from '../spaces/access';
 
 const USEFULNESS = ['Not Useful', 'Useful', 'Very Useful'];
 const STATUSES = ['New', 'Learned'];

@@ -1,14 +1,14 @@
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { ok, ServiceError } from '../http';
-import type { Route } from '../router';
+import { ok, ServiceError } from '../../http';
+import type { Route } from '../../router';
 
 // What the stand-in build loads from outside besides the service: the support
 // widget's loader and frame (our stand-in files), an analytics sink, an empty
 // payment script and an empty font sheet. A page that fails to load any of
 // these still starts; serving them keeps the local demo's console quiet.
 
-const supportFiles = join(import.meta.dirname, '../../foundation/support/standin');
+const supportFiles = join(import.meta.dirname, '../../../foundation/support/standin');
 
 function supportFile(name: string, contentType: string): Route {
   return {

@@ -1,7 +1,7 @@
-import type { ScriptedAnswer } from '../control';
-import { ok, ServiceError } from '../http';
-import type { Route } from '../router';
-import { bodyFields, textField } from './guards';
+import type { ScriptedAnswer } from '../../control';
+import { ok, ServiceError } from '../../http';
+import type { Route } from '../../router';
+import { bodyFields, textField } from '../../guards';
 
 /** Test controls: reset, scripted answers, the request log and a quick session. */
 export const controlRoutes: Route[] = [

@@ -1,9 +1,12 @@
-import { ok, ServiceError } from '../http';
-import { API, type Route, type RouteContext } from '../router';
-import { bodyFields, now, ownedSpace, signedInProfile, visibleSpace } from './guards';
+import { ok, ServiceError } from '../../http';
+import { API, type Route, type RouteContext } from '../../router';
+import { bodyFields, now } from '../../guards';
+import { ownedSpace, visibleSpace } from '../spaces/access';
+import { canSee, findResource } from '../spaces/tables';
+import { signedInProfile } from '../users/access';
 
 function ownResource(ctx: RouteContext) {
-  const found = ctx.db.findResource(ctx.params.resourceId);
+  const found = findResource(ctx.db, ctx.params.resourceId);
   if (!found) throw new ServiceError(404, 'Resource not found');
   ownedSpace(ctx, found.space.id);
   return found;
@@ -19,7 +22,7 @@ export const resourceRoutes: Route[] = [
       const limit = Number(ctx.query.get('limit') ?? 10) || 10;
       const spaceIds = ctx.query.has('spaceIds') ? ctx.query.get('spaceIds')!.split(',').filter(Boolean) : null;
       const items = [...ctx.db.spaces.values()]
-        .filter((s) => ctx.db.canSee(s, me) && (spaceIds === null || spaceIds.includes(s.id)))
+        .filter((s) => canSee(s, me) && (spaceIds === null || spaceIds.includes(s.id)))
         .flatMap((s) =>
           s.resources.map((r) => ({
             ...r,

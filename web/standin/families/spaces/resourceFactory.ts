@@ -1,5 +1,6 @@
-import type { Db, ResourceRecord } from '../data/db';
-import { now } from './guards';
+import type { Db } from '../../db';
+import { now } from '../../guards';
+import type { ResourceRecord } from './tables';
 
 const KINDS: [RegExp, string][] = [
   [/youtube\.com|youtu\.be/, 'youtube'],

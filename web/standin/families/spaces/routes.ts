@@ -1,19 +1,12 @@
 import { randomBytes } from 'node:crypto';
-import type { ResourceRecord, SpaceRecord } from '../data/db';
-import { ok, ServiceError } from '../http';
-import { API, type Route, type RouteContext } from '../router';
-import { startAnalysis } from './analysisFactory';
-import {
-  assertOwnEmail,
-  assertOwnUserId,
-  bodyFields,
-  now,
-  ownedSpace,
-  pageOf,
-  signedInProfile,
-  textField,
-  visibleSpace,
-} from './guards';
+import { assertOwnEmail, assertOwnUserId, signedInProfile } from '../users/access';
+import { userByEmail } from '../users/tables';
+import { bodyFields, now, pageOf, textField } from '../../guards';
+import { ok, ServiceError } from '../../http';
+import { API, type Route, type RouteContext } from '../../router';
+import { startAnalysis } from '../resources/analysisFactory';
+import { ownedSpace, visibleSpace } from './access';
+import { canSee, isInvited, spaceView, type ResourceRecord, type SpaceRecord } from './tables';
 import { resourcesFromLinks } from './resourceFactory';
 
 function newestFirst(spaces: SpaceRecord[]): SpaceRecord[] {
@@ -26,7 +19,7 @@ function ownSpaces(ctx: RouteContext, userId: string): SpaceRecord[] {
 
 function sharedWith(ctx: RouteContext): SpaceRecord[] {
   const me = signedInProfile(ctx);
-  return newestFirst([...ctx.db.spaces.values()].filter((s) => s.ownerId !== me.id && ctx.db.isInvited(s, me)));
+  return newestFirst([...ctx.db.spaces.values()].filter((s) => s.ownerId !== me.id && isInvited(s, me)));
 }
 
 function sharingReply(space: SpaceRecord) {
@@ -70,7 +63,7 @@ export const spaceRoutes: Route[] = [
       ctx.db.spaces.set(id, space);
       if (fields.createPlaylist === true) addPlaylist(ctx, space, fields.playlistName, space.resources);
       for (const r of space.resources) startAnalysis(ctx.standin, r);
-      return ok(ctx.db.spaceView(space));
+      return ok(spaceView(ctx.db, space));
     },
   },
   {
@@ -85,7 +78,7 @@ export const spaceRoutes: Route[] = [
       const hits = [...ownSpaces(ctx, me.id), ...sharedWith(ctx)]
         .filter((s) => query !== '' && `${s.title} ${s.description}`.toLowerCase().includes(query))
         .slice(0, limit)
-        .map((s) => ({ ...ctx.db.spaceView(s), spaceType: 'space' }));
+        .map((s) => ({ ...spaceView(ctx.db, s), spaceType: 'space' }));
       return ok({ success: true, data: hits });
     },
   },
@@ -129,10 +122,10 @@ export const spaceRoutes: Route[] = [
     handle(ctx) {
       const me = assertOwnUserId(ctx, ctx.params.userId);
       if (ctx.query.get('viewMode') === 'search') {
-        return ok([...ownSpaces(ctx, me.id), ...sharedWith(ctx)].map((s) => ctx.db.spaceView(s)));
+        return ok([...ownSpaces(ctx, me.id), ...sharedWith(ctx)].map((s) => spaceView(ctx.db, s)));
       }
       const page = pageOf(ownSpaces(ctx, me.id), ctx.query, 100);
-      return ok({ data: page.data.map((s) => ctx.db.spaceView(s)), pagination: page.pagination });
+      return ok({ data: page.data.map((s) => spaceView(ctx.db, s)), pagination: page.pagination });
     },
   },
   {
@@ -143,7 +136,7 @@ export const spaceRoutes: Route[] = [
       assertOwnUserId(ctx, ctx.params.userId);
       const page = pageOf(sharedWith(ctx), ctx.query, 50);
       return ok({
-        data: page.data.map((s) => ({ ...ctx.db.spaceView(s), sharedResourcesCount: s.resources.length })),
+        data: page.data.map((s) => ({ ...spaceView(ctx.db, s), sharedResourcesCount: s.resources.length })),
         pagination: page.pagination,
       });
     },
@@ -156,14 +149,14 @@ export const spaceRoutes: Route[] = [
       const space = ctx.db.spaces.get(ctx.params.spaceId);
       const token = ctx.query.get('token');
       if (!space || !token || token !== space.publicToken) throw new ServiceError(404, 'Space not found');
-      return ok(ctx.db.spaceView(space));
+      return ok(spaceView(ctx.db, space));
     },
   },
   {
     method: 'GET',
     pattern: `${API}/spaces/:spaceId`,
     access: 'signed-in',
-    handle: (ctx) => ok(ctx.db.spaceView(visibleSpace(ctx, ctx.params.spaceId))),
+    handle: (ctx) => ok(spaceView(ctx.db, visibleSpace(ctx, ctx.params.spaceId))),
   },
   {
     method: 'PUT',
@@ -182,7 +175,7 @@ export const spaceRoutes: Route[] = [
         });
       }
       touch(space);
-      return ok(ctx.db.spaceView(space));
+      return ok(spaceView(ctx.db, space));
     },
   },
   {
@@ -207,7 +200,7 @@ export const spaceRoutes: Route[] = [
       if (fields.createPlaylist === true) addPlaylist(ctx, space, fields.playlistName, added);
       for (const r of added) startAnalysis(ctx.standin, r);
       touch(space);
-      return ok(ctx.db.spaceView(space));
+      return ok(spaceView(ctx.db, space));
     },
   },
   {
@@ -236,7 +229,7 @@ export const spaceRoutes: Route[] = [
         if (typeof invitee !== 'string' || !invitee.includes('@')) throw new ServiceError(400, `Not an e-mail address: ${String(invitee)}`);
         const known = space.sharingSetting.sharedUsers.some((s) => s.inviteEmail.toLowerCase() === invitee.toLowerCase());
         if (!known) {
-          const profile = ctx.db.userByEmail(invitee);
+          const profile = userByEmail(ctx.db, invitee);
           space.sharingSetting.sharedUsers.push({ inviteEmail: invitee, userName: profile?.name ?? '', invitationStatus: 'pending' });
         }
       }
@@ -274,7 +267,7 @@ export const spaceRoutes: Route[] = [
     handle(ctx) {
       const owner = assertOwnUserId(ctx, bodyFields(ctx).userId);
       const source = ctx.db.spaces.get(ctx.params.spaceId);
-      const open = source && (ctx.db.canSee(source, owner) || source.sharingSetting.isPublic);
+      const open = source && (canSee(source, owner) || source.sharingSetting.isPublic);
       if (!source || !open) throw new ServiceError(404, 'Space not found');
       const id = ctx.db.nextId('space');
       const at = now();
@@ -290,7 +283,7 @@ export const spaceRoutes: Route[] = [
         updatedAt: at,
       };
       ctx.db.spaces.set(id, copy);
-      return ok(ctx.db.spaceView(copy));
+      return ok(spaceView(ctx.db, copy));
     },
   },
   {
@@ -306,7 +299,7 @@ export const spaceRoutes: Route[] = [
       if (!space || !invitation) throw new ServiceError(404, 'No invitation to this space');
       invitation.invitationStatus = 'accepted';
       invitation.userName = me.name;
-      return ok({ success: true, message: 'Invitation accepted', data: ctx.db.spaceView(space) });
+      return ok({ success: true, message: 'Invitation accepted', data: spaceView(ctx.db, space) });
     },
   },
   {

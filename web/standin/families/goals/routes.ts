@@ -1,7 +1,8 @@
-import type { GoalRecord } from '../data/db';
-import { ok, ServiceError } from '../http';
-import { API, type Route, type RouteContext } from '../router';
-import { bodyFields, now, signedInProfile, textField } from './guards';
+import type { GoalRecord } from './tables';
+import { ok, ServiceError } from '../../http';
+import { API, type Route, type RouteContext } from '../../router';
+import { bodyFields, now, textField } from '../../guards';
+import { signedInProfile } from '../users/access';
 
 const BASE = `${API}/user-memory`;
 

@@ -1,7 +1,9 @@
-import type { PlaylistRecord, SpaceRecord } from '../data/db';
-import { ok, ServiceError } from '../http';
-import { API, type Route, type RouteContext } from '../router';
-import { bodyFields, ownedSpace, textField, visibleSpace } from './guards';
+import type { SpaceRecord } from '../spaces/tables';
+import type { PlaylistRecord } from './tables';
+import { ok, ServiceError } from '../../http';
+import { API, type Route, type RouteContext } from '../../router';
+import { bodyFields, textField } from '../../guards';
+import { ownedSpace, visibleSpace } from '../spaces/access';
 
 const BASE = `${API}/spaces/:spaceId/playlists`;
 

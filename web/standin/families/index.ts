@@ -1,0 +1,29 @@
+import type { StandinFamily } from '../family';
+import { controlRoutes } from './control/routes';
+import { goalsFamily } from './goals';
+import { memoryFamily } from './memory';
+import { pageAssetRoutes } from './pageAssets/routes';
+import { playlistsFamily } from './playlists';
+import { progressRoutes } from './progress/routes';
+import { resourcesFamily } from './resources';
+import { signInRoutes } from './signIn/routes';
+import { spacesFamily } from './spaces';
+import { usersFamily } from './users';
+
+/**
+ * Every route family of the stand-in, in the order their routes are matched
+ * and their sample data is seeded. A new family is a folder of its own
+ * (tables.ts, seed.ts, routes.ts, index.ts), listed here.
+ */
+export const families: StandinFamily[] = [
+  { name: 'control', routes: controlRoutes },
+  { name: 'signIn', routes: signInRoutes },
+  usersFamily,
+  spacesFamily,
+  playlistsFamily,
+  resourcesFamily,
+  memoryFamily,
+  goalsFamily,
+  { name: 'progress', routes: progressRoutes },
+  { name: 'pageAssets', routes: pageAssetRoutes },
+];

@@ -1,0 +1,19 @@
+import type { Account } from '../../accounts';
+import type { Db } from '../../db';
+
+export const DEMO_ACCOUNT: Account = { email: 'demo@brambleworth.test', name: 'Demo Learner', picture: '' };
+export const PEER_ACCOUNT: Account = { email: 'bea@brambleworth.test', name: 'Bea Marlow', picture: '' };
+/** The accounts the stand-in sign-in knows from the start. */
+export const SAMPLE_ACCOUNTS = [DEMO_ACCOUNT, PEER_ACCOUNT];
+
+export const DEMO_USER_ID = 'user-demo';
+export const PEER_USER_ID = 'user-bea';
+
+export const SAMPLE_CREATED = '2026-11-02T09:30:00.000Z';
+export const SAMPLE_UPDATED = '2026-12-10T16:45:00.000Z';
+
+/** Two learners with service profiles. */
+export function seedUsers(db: Db): void {
+  db.users.set(DEMO_USER_ID, { id: DEMO_USER_ID, email: DEMO_ACCOUNT.email, name: DEMO_ACCOUNT.name, createdAt: SAMPLE_CREATED });
+  db.users.set(PEER_USER_ID, { id: PEER_USER_ID, email: PEER_ACCOUNT.email, name: PEER_ACCOUNT.name, createdAt: SAMPLE_CREATED });
+}
