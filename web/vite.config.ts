@@ -8,7 +8,7 @@ import react from '@vitejs/plugin-react';
 function outsideServiceSeams(): Plugin {
   const seams: Record<string, string> = {
     '@brambleworth/auth-sdk': 'foundation/auth/{side}/authSdk.tsx',
-    '@brambleworth/analytics': 'foundation/app/{side}/AnalyticsProvider.tsx',
+    '@brambleworth/analytics': 'app/{side}/AnalyticsProvider.tsx',
   };
   return {
     name: 'brambleworth-outside-service-seams',
@@ -36,7 +36,7 @@ export default defineConfig({
     globals: true,
     environment: 'jsdom',
     setupFiles: ['./test/setup.ts'],
-    include: ['{foundation,spaces,workspace,home,account,standin}/**/*.test.{ts,tsx}'],
+    include: ['{app,foundation,spaces,workspace,home,account,standin,test}/**/*.test.{ts,tsx}'],
     css: false,
     // Unit tests read the stand-in settings (loopback service), as the local demo does.
     env: loadEnv('standin', import.meta.dirname, 'VITE_'),

@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function AgentsPage() {
-  return <ScreenPlaceholder name="AgentsPage" />;
+  return <ScreenPlaceholder screen="AgentsPage" title="Agents" />;
 }

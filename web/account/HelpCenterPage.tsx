@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function HelpCenterPage() {
-  return <ScreenPlaceholder name="HelpCenterPage" />;
+  return <ScreenPlaceholder screen="HelpCenterPage" title="Help Center" />;
 }

@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function OnboardingChatbot() {
-  return <ScreenPlaceholder name="OnboardingChatbot" />;
+  return <ScreenPlaceholder screen="OnboardingChatbot" title="Welcome to Brambleworth" />;
 }

@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function OrgMembersPage() {
-  return <ScreenPlaceholder name="OrgMembersPage" />;
+  return <ScreenPlaceholder screen="OrgMembersPage" title="Members" />;
 }

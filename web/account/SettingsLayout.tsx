@@ -1,9 +1,9 @@
 import { Outlet } from 'react-router';
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function SettingsLayout({ workspaceName }: { workspaceName: string }) {
   return (
-    <ScreenPlaceholder name={`SettingsLayout ${workspaceName}`}>
+    <ScreenPlaceholder screen={`SettingsLayout ${workspaceName}`} title={`${workspaceName} settings`}>
       <Outlet />
     </ScreenPlaceholder>
   );

@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function UpgradePage() {
-  return <ScreenPlaceholder name="UpgradePage" />;
+  return <ScreenPlaceholder screen="UpgradePage" title="Plans" />;
 }

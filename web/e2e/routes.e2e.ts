@@ -6,10 +6,12 @@ import { standin } from './harness/standinControl';
 
 const openPage = chromiumPages();
 
-async function screensAt(page: Page, path: string, landing: string): Promise<string[]> {
+/** The screens shown at the landing path, once as many as expected have loaded (screens load per route). */
+async function screensAt(page: Page, path: string, landing: string, expected: number): Promise<string[]> {
   await page.goto(pageUrl(path));
   await waitForPath(page, landing);
   await page.locator('[data-screen], form[aria-label="Sign in"]').first().waitFor();
+  await page.waitForFunction((count) => document.querySelectorAll('[data-screen]').length >= count, expected);
   return page.locator('[data-screen]').evaluateAll((nodes) => nodes.map((n) => n.getAttribute('data-screen') ?? ''));
 }
 
@@ -30,7 +32,7 @@ describe('the route table without a sign-in', () => {
     ['/public/spaces/s1/r1', '/public/spaces/s1/r1', ['SpacePage (public)']],
   ])('%s ends on %s showing %j', async (path, landing, screens) => {
     const { page } = await openPage();
-    expect(await screensAt(page, path, landing)).toEqual(screens);
+    expect(await screensAt(page, path, landing, screens.length)).toEqual(screens);
   });
 });
 
@@ -61,7 +63,7 @@ describe('the route table signed in', () => {
     ['/no/such/page', '/', ['HomePage'], true],
     ['/login', '/login', [], false],
   ])('%s ends on %s showing %j (main layout: %s)', async (path, landing, screens, inMainLayout) => {
-    expect(await screensAt(page, path, landing)).toEqual(screens);
+    expect(await screensAt(page, path, landing, screens.length)).toEqual(screens);
     expect(await page.locator('.main-layout > main.main-content').count()).toBe(inMainLayout ? 1 : 0);
   });
 

@@ -4,7 +4,7 @@ import { inject } from 'vitest';
 import { chromiumPages, pauseClock, supportCalls, type PageOptions } from './harness/browser';
 
 // The confirmation dialog, the link opener and the support chat on a page of
-// their own (e2e/fixtures), since no screen shows them alone yet.
+// their own (e2e/fixtures), where each can be driven alone.
 
 const openPage = chromiumPages();
 

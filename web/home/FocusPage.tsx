@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function FocusPage() {
-  return <ScreenPlaceholder name="FocusPage" />;
+  return <ScreenPlaceholder screen="FocusPage" title="Focus" />;
 }

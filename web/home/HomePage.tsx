@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function HomePage() {
-  return <ScreenPlaceholder name="HomePage" />;
+  return <ScreenPlaceholder screen="HomePage" title="Learning" />;
 }

@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function AcceptInvitationPage() {
-  return <ScreenPlaceholder name="AcceptInvitationPage" />;
+  return <ScreenPlaceholder screen="AcceptInvitationPage" title="Invitation" />;
 }

@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function CreateSpacePage() {
-  return <ScreenPlaceholder name="CreateSpacePage" />;
+  return <ScreenPlaceholder screen="CreateSpacePage" title="Create a space" />;
 }

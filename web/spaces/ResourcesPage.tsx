@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function ResourcesPage() {
-  return <ScreenPlaceholder name="ResourcesPage" />;
+  return <ScreenPlaceholder screen="ResourcesPage" title="Resources" />;
 }

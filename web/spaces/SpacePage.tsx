@@ -1,5 +1,9 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function SpacePage({ isPublic = false }: { isPublic?: boolean }) {
-  return <ScreenPlaceholder name={isPublic ? 'SpacePage (public)' : 'SpacePage'} />;
+  return isPublic ? (
+    <ScreenPlaceholder screen="SpacePage (public)" title="Shared space" />
+  ) : (
+    <ScreenPlaceholder screen="SpacePage" title="Space" />
+  );
 }

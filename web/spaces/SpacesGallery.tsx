@@ -1,5 +1,5 @@
-import { ScreenPlaceholder } from '../foundation/routes/ScreenPlaceholder';
+import { ScreenPlaceholder } from '../foundation/routes';
 
 export function SpacesGallery() {
-  return <ScreenPlaceholder name="SpacesGallery" />;
+  return <ScreenPlaceholder screen="SpacesGallery" title="Spaces" />;
 }

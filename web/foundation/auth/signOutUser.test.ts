@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { makeStore } from '../store';
+import { makeStore } from '../../app/store';
 import { startSupportWidget } from '../support';
 import { signOutUser } from './signOutUser';
 import type { AuthInstance } from './sdk';

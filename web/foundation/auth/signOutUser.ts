@@ -1,5 +1,5 @@
 import { useCallback } from 'react';
-import type { AppDispatch } from '../store';
+import type { FoundationDispatch } from '../store/state';
 import { useAppDispatch } from '../store/hooks';
 import { resetStore } from '../store/resetStore';
 import { logSupportActivity, resetSupportSession } from '../support';
@@ -11,7 +11,7 @@ import { useAuthInstance, type AuthInstance } from './sdk';
  * session without waiting for it; the route guard then sends the user to
  * "/login".
  */
-export function signOutUser(dispatch: AppDispatch, auth: AuthInstance): void {
+export function signOutUser(dispatch: FoundationDispatch, auth: AuthInstance): void {
   logSupportActivity('logout');
   localStorage.removeItem('token');
   resetSupportSession();

@@ -6,7 +6,7 @@ import toast, { Toaster } from 'react-hot-toast';
 import { Provider } from 'react-redux';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import type { BugReport } from '../records';
-import { makeStore, type RootState } from '../store';
+import { makeStore, type RootState } from '../../app/store';
 import { BugReportModal } from './BugReportModal';
 
 const html2canvas = vi.hoisted(() => vi.fn());

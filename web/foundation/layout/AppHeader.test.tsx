@@ -1,3 +1,4 @@
+import { createAsyncThunk } from '@reduxjs/toolkit';
 import { act, screen, waitFor, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
 import { useLocation } from 'react-router';
@@ -7,9 +8,10 @@ import { renderWithProviders } from '../../test/renderWithProviders';
 import { deleteSpace, getAllSearchableSpaces } from '../api/spacesApi';
 import type { AuthUser } from '../auth/sdk';
 import type { Space, UserProfile } from '../records';
-import { makeStore, type RootState } from '../store';
+import { makeStore, type RootState } from '../../app/store';
 import { setSearchQuery } from '../store/spacesSlice';
 import { AppHeader } from './AppHeader';
+import type { AddLinksModalProps, HeaderSlots } from './headerSlots';
 
 const sdk = vi.hoisted(() => ({
   user: undefined as AuthUser | undefined,
@@ -22,23 +24,29 @@ vi.mock('../auth/sdk', () => ({
   getSessionToken: () => 'session-1',
 }));
 
-const slots = vi.hoisted(() => ({ addLinks: [] as { open: boolean; isAddPlaylistMode: boolean }[] }));
+const addLinksRenders: { open: boolean; isAddPlaylistMode: boolean }[] = [];
 
-vi.mock('./slots', async (importOriginal) => {
-  const original = await importOriginal<typeof import('./slots')>();
-  return {
-    ...original,
-    AddLinksModal: (props: { open: boolean; isAddPlaylistMode: boolean; onClose: () => void }) => {
-      slots.addLinks.push({ open: props.open, isAddPlaylistMode: props.isAddPlaylistMode });
-      return props.open ? (
-        <div role="dialog" aria-label={props.isAddPlaylistMode ? 'Add playlist' : 'Add links'}>
-          <button onClick={props.onClose}>Close dialog</button>
-        </div>
-      ) : null;
-    },
-    helpSections: [{ id: 'get-started', title: 'Get Started', icon: null }],
-  };
+function AddLinksModal(props: AddLinksModalProps) {
+  addLinksRenders.push({ open: props.open, isAddPlaylistMode: props.isAddPlaylistMode });
+  return props.open ? (
+    <div role="dialog" aria-label={props.isAddPlaylistMode ? 'Add playlist' : 'Add links'}>
+      <button onClick={props.onClose}>Close dialog</button>
+    </div>
+  ) : null;
+}
+
+const subscriptionLoads: string[] = [];
+
+const getSubscriptionStatus = createAsyncThunk('billing/getSubscriptionStatus', async (_: void, { getState }) => {
+  subscriptionLoads.push((getState() as RootState).user.currentUser?.id ?? 'nobody');
+  return { status: 'active' };
 });
+
+const testSlots: Partial<HeaderSlots> = {
+  AddLinksModal,
+  helpSections: [{ id: 'get-started', title: 'Get Started', icon: null }],
+  getSubscriptionStatus,
+};
 
 vi.mock('react-hot-toast', () => ({ default: { success: vi.fn(), error: vi.fn() } }));
 
@@ -59,13 +67,13 @@ function Location() {
   return <output aria-label="location">{`${location.pathname}${location.search}`}</output>;
 }
 
-function renderHeader(options: { preloadedState?: Partial<RootState>; route?: string } = {}) {
+function renderHeader(options: { preloadedState?: Partial<RootState>; route?: string; headerSlots?: Partial<HeaderSlots> } = {}) {
   return renderWithProviders(
     <>
       <AppHeader />
       <Location />
     </>,
-    options,
+    { headerSlots: testSlots, ...options },
   );
 }
 
@@ -95,7 +103,8 @@ const searchListRequests = () => seen.filter((r) => r.method === 'GET' && r.url.
 beforeEach(() => {
   sdk.user = { email: PROFILE.email, name: 'Ada', picture: undefined };
   sdk.logout.mockClear();
-  slots.addLinks.length = 0;
+  addLinksRenders.length = 0;
+  subscriptionLoads.length = 0;
   vi.mocked(toast.success).mockClear();
   vi.mocked(toast.error).mockClear();
   windowWidth(1280);
@@ -108,12 +117,22 @@ afterEach(() => {
 });
 
 describe('start-up', () => {
-  it('loads the profile when none is loaded, then the search list for that user', async () => {
+  it('loads the profile when none is loaded, then the subscription status and the search list for that user', async () => {
     server.use(http.get(serviceUrl('/users/email/*'), () => HttpResponse.json(PROFILE)));
     const { store } = renderHeader();
     await waitFor(() => expect(searchListRequests()).toHaveLength(1));
     expect(seen[0].url).toMatch(/\/users\/email\/ada(@|%40)brambleworth\.test$/);
     expect(store.getState().user.currentUser).toEqual(PROFILE);
+    await waitFor(() => expect(subscriptionLoads).toEqual(['u1']));
+  });
+
+  it('works with every slot left empty', async () => {
+    const { user } = renderHeader({ preloadedState: signedIn(), headerSlots: {} });
+    await user.click(screen.getByRole('combobox', { name: 'Add Links' }));
+    await user.click(screen.getByRole('option', { name: 'Add Links' }));
+    await user.click(screen.getByRole('button', { name: 'Help' }));
+    expect(within(screen.getByRole('menu')).queryAllByRole('menuitem')).toHaveLength(0);
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
   });
 
   it('does not ask for the profile again when one is loaded', async () => {
@@ -175,7 +194,7 @@ describe('menus', () => {
     await user.click(screen.getByRole('option', { name: 'Add Playlist' }));
     expect(screen.getByRole('dialog', { name: 'Add playlist' })).toBeInTheDocument();
     await user.click(screen.getByRole('button', { name: 'Close dialog' }));
-    expect(slots.addLinks.at(-1)).toEqual({ open: false, isAddPlaylistMode: false });
+    expect(addLinksRenders.at(-1)).toEqual({ open: false, isAddPlaylistMode: false });
 
     await user.click(addSelect);
     await user.click(screen.getByRole('option', { name: 'Add Links' }));

@@ -19,8 +19,9 @@ import { AddMenu, type AddMenuChoice } from './AddMenu';
 import { HeaderDrawer } from './HeaderDrawer';
 import { HelpMenu } from './HelpMenu';
 import { NavButton } from './NavButton';
+import { OnFirstOpen } from './OnFirstOpen';
 import { NAV_ENTRIES, helpSectionPath, isNavEntryActive } from './navEntries';
-import { AddLinksModal, DiscountDialog, ProductDemoDialog, helpSections, type HelpSection } from './slots';
+import { useHeaderSlots, type HelpSection } from './headerSlots';
 import { SpaceSearchBox } from './SpaceSearchBox';
 import { useChooseSearchOption } from './useChooseSearchOption';
 import { useHeaderStartup } from './useHeaderStartup';
@@ -41,6 +42,7 @@ export function AppHeader() {
   const navigate = useNavigate();
   const { pathname } = useLocation();
   const dispatch = useAppDispatch();
+  const { AddLinksModal, DiscountDialog, ProductDemoDialog, helpSections } = useHeaderSlots();
   const { user } = useUser();
   const currentUser = useAppSelector(selectCurrentUser);
   const signOut = useSignOutUser();
@@ -157,13 +159,19 @@ export function AppHeader() {
           onAccountEntry={runAccountEntry}
         />
       )}
-      <DiscountDialog open={discountOpen} onClose={() => setDiscountOpen(false)} />
-      <ProductDemoDialog open={demoOpen} onClose={() => setDemoOpen(false)} />
-      <AddLinksModal
-        open={addLinks.open}
-        isAddPlaylistMode={addLinks.playlist}
-        onClose={() => setAddLinks({ open: false, playlist: false })}
-      />
+      <OnFirstOpen open={discountOpen}>
+        <DiscountDialog open={discountOpen} onClose={() => setDiscountOpen(false)} />
+      </OnFirstOpen>
+      <OnFirstOpen open={demoOpen}>
+        <ProductDemoDialog open={demoOpen} onClose={() => setDemoOpen(false)} />
+      </OnFirstOpen>
+      <OnFirstOpen open={addLinks.open}>
+        <AddLinksModal
+          open={addLinks.open}
+          isAddPlaylistMode={addLinks.playlist}
+          onClose={() => setAddLinks({ open: false, playlist: false })}
+        />
+      </OnFirstOpen>
     </header>
   );
 }

@@ -8,7 +8,7 @@ import type { ReactNode } from 'react';
 import { brandLogo } from '../records';
 import { ACCOUNT_ENTRIES, type AccountEntry } from './accountEntries';
 import { NAV_ENTRIES, isNavEntryActive, type NavEntry } from './navEntries';
-import type { HelpSection } from './slots';
+import type { HelpSection } from './headerSlots';
 
 export interface HeaderDrawerProps {
   open: boolean;

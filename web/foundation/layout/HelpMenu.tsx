@@ -6,7 +6,7 @@ import MenuItem from '@mui/material/MenuItem';
 import Tooltip from '@mui/material/Tooltip';
 import Typography from '@mui/material/Typography';
 import { useState } from 'react';
-import type { HelpSection } from './slots';
+import type { HelpSection } from './headerSlots';
 
 export const HELP_TOOLTIP = 'Help Center – Get Started, Release notes, Learning Guides';
 

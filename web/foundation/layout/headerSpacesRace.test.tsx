@@ -5,7 +5,7 @@ import { delay, HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { getUserSpaces } from '../api/spacesApi';
 import type { Space } from '../records';
-import { makeStore } from '../store';
+import { makeStore } from '../../app/store';
 import { useAppDispatch } from '../store/hooks';
 import { clearSharedSpaces, clearSpaces } from '../store/spacesSlice';
 import { AppHeader } from './AppHeader';

@@ -1,11 +1,9 @@
 import { useEffect, useRef } from 'react';
-import { useStore } from 'react-redux';
 import { getAllSearchableSpaces } from '../api/spacesApi';
 import { getUserProfile } from '../api/usersApi';
-import type { RootState } from '../store';
-import { useAppDispatch, useAppSelector } from '../store/hooks';
+import { useAppDispatch, useAppSelector, useAppStore } from '../store/hooks';
 import { selectCurrentUser, selectSearchableSpaces } from '../store/selectors';
-import { getSubscriptionStatus } from './slots';
+import { useHeaderSlots } from './headerSlots';
 
 /**
  * What the header loads when it mounts, which is on every guarded navigation:
@@ -14,7 +12,8 @@ import { getSubscriptionStatus } from './slots';
  */
 export function useHeaderStartup(email: string | undefined): void {
   const dispatch = useAppDispatch();
-  const store = useStore<RootState>();
+  const { getSubscriptionStatus } = useHeaderSlots();
+  const store = useAppStore();
   const userId = useAppSelector(selectCurrentUser)?.id;
   const noSearchableSpaces = useAppSelector(selectSearchableSpaces).length === 0;
   // The user the list was last asked for while it stayed empty. An account
@@ -46,5 +45,5 @@ export function useHeaderStartup(email: string | undefined): void {
     return () => {
       unmounted = true;
     };
-  }, [dispatch, store, email]);
+  }, [dispatch, store, email, getSubscriptionStatus]);
 }

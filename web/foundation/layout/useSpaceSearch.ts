@@ -1,8 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
-import { useStore } from 'react-redux';
 import { searchSpaces } from '../api/spacesApi';
-import type { RootState } from '../store';
-import { useAppDispatch, useAppSelector } from '../store/hooks';
+import { useAppDispatch, useAppSelector, useAppStore } from '../store/hooks';
 import { selectCurrentUser, selectSearchableSpaces } from '../store/selectors';
 import { isSearchableText, localMatches, offeredOptions, remoteHits, type SpaceSearchHit, type SpaceSearchOption } from './spaceSearch';
 
@@ -25,7 +23,7 @@ export interface SpaceSearch {
  */
 export function useSpaceSearch(): SpaceSearch {
   const dispatch = useAppDispatch();
-  const store = useStore<RootState>();
+  const store = useAppStore();
   const text = useAppSelector((state) => state.spaces.searchQuery);
   const currentUser = useAppSelector(selectCurrentUser);
   const searchable = useAppSelector(selectSearchableSpaces);

@@ -1,3 +1,3 @@
-export { appRoutes } from './appRoutes';
+export { lazyScreen } from './lazyScreen';
 export { PublicRoute } from './PublicRoute';
-export { ScreenPlaceholder } from './ScreenPlaceholder';
+export { ScreenPlaceholder, type ScreenPlaceholderProps } from './ScreenPlaceholder';

@@ -1,5 +1,9 @@
-import { useDispatch, useSelector } from 'react-redux';
-import type { AppDispatch, RootState } from './store';
+import { useDispatch, useSelector, useStore } from 'react-redux';
+import type { Store } from '@reduxjs/toolkit';
+import type { FoundationDispatch, FoundationState } from './state';
 
-export const useAppDispatch = useDispatch.withTypes<AppDispatch>();
-export const useAppSelector = useSelector.withTypes<RootState>();
+// Typed for the foundation's keys; a feature folder that reads its own keys
+// types its hooks the same way for FoundationState and its own state.
+export const useAppDispatch = useDispatch.withTypes<FoundationDispatch>();
+export const useAppSelector = useSelector.withTypes<FoundationState>();
+export const useAppStore = useStore.withTypes<Store<FoundationState>>();

@@ -1,17 +1,17 @@
 import { createSelector } from '@reduxjs/toolkit';
 import { emptyResourceSummaryPage } from '../records';
-import type { RootState } from './rootReducer';
+import type { FoundationState } from './state';
 
 const NO_RESOURCE_SUMMARIES = Object.freeze(emptyResourceSummaryPage());
 
-export const selectCurrentUser = (state: RootState) => state.user.currentUser;
-export const selectSpaces = (state: RootState) => state.spaces.spaces;
-export const selectSharedSpaces = (state: RootState) => state.spaces.sharedSpaces;
-export const selectSearchableSpaces = (state: RootState) => state.spaces.searchableSpaces;
-export const selectCurrentSpace = (state: RootState) => state.spaces.currentSpace;
+export const selectCurrentUser = (state: FoundationState) => state.user.currentUser;
+export const selectSpaces = (state: FoundationState) => state.spaces.spaces;
+export const selectSharedSpaces = (state: FoundationState) => state.spaces.sharedSpaces;
+export const selectSearchableSpaces = (state: FoundationState) => state.spaces.searchableSpaces;
+export const selectCurrentSpace = (state: FoundationState) => state.spaces.currentSpace;
 
 /** The resources list reply, or one stable empty page while the store holds none. */
 export const selectResourceSummaries = createSelector(
-  [(state: RootState) => state.spaces.resourceSummaries],
+  [(state: FoundationState) => state.spaces.resourceSummaries],
   (summaries) => summaries ?? NO_RESOURCE_SUMMARIES,
 );

@@ -1,7 +1,7 @@
 import { createListenerMiddleware } from '@reduxjs/toolkit';
 import toast from 'react-hot-toast';
 import { removeSharedUser, shareSpace } from '../api/spacesApi';
-import type { RootState } from './rootReducer';
+import type { FoundationState } from './state';
 
 // Each sharing call with the toast of its success and the text of a failure without a message.
 const sharingCalls = [
@@ -12,7 +12,7 @@ const sharingCalls = [
 /** The toasts of sharing a space and of taking someone off it, raised beside the reducers that record them. */
 export function sharingToasts() {
   const listener = createListenerMiddleware();
-  const startListening = listener.startListening.withTypes<RootState>();
+  const startListening = listener.startListening.withTypes<FoundationState>();
   for (const [call, done, failed] of sharingCalls) {
     startListening({
       actionCreator: call.fulfilled,

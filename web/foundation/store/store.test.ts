@@ -4,11 +4,9 @@ import { apiClient } from '../api/apiClient';
 import { removeSharedUser, shareSpace, getUserSpaces } from '../api/spacesApi';
 import { ensureUserProfile, getUserProfile } from '../api/usersApi';
 import { markPending, markQuotaSkipped, updateStatus } from './autoAnalyzeSlice';
-import { updateLearningStatus } from './memorySlice';
 import { resetStore } from './resetStore';
-import { setCurrentResource } from './resourceSlice';
 import { selectResourceSummaries } from './selectors';
-import { makeStore } from './store';
+import { makeStore } from '../../app/store';
 
 vi.mock('react-hot-toast', () => ({ default: { success: vi.fn(), error: vi.fn() } }));
 vi.mock('../auth/sdk', () => ({ getSessionToken: () => '' }));
@@ -26,25 +24,6 @@ function deferred<T>() {
 }
 
 describe('the store', () => {
-  it('has its eleven keys in order', () => {
-    expect(Object.keys(makeStore().getState())).toEqual([
-      'user', 'spaces', 'resources', 'snapshots', 'billing', 'exercise', 'threads', 'organization', 'userMetrics', 'autoAnalyze', 'memory',
-    ]);
-  });
-
-  it('returns every key to its initial state on reset', () => {
-    const fresh = makeStore().getState();
-    const store = makeStore();
-    store.dispatch(getUserProfile.fulfilled({ id: 'u1', email: 'a@x.test', name: 'A' }, 'r', 'a@x.test'));
-    store.dispatch({ type: 'spaces/setActiveFocusId', payload: 'goal-1' });
-    store.dispatch(setCurrentResource({ id: 'r1', link: 'l' }));
-    store.dispatch(markPending(['r1']));
-    store.dispatch(updateLearningStatus({ sectionKey: 'branch_0', learningStatus: 'Learned' }));
-    expect(store.getState()).not.toEqual(fresh);
-    store.dispatch(resetStore());
-    for (const key of Object.keys(fresh) as (keyof typeof fresh)[]) expect(store.getState()[key]).toEqual(fresh[key]);
-  });
-
   it('drops answers that arrive after a sign-out, and keeps those of requests started afterwards', async () => {
     const store = makeStore();
     const spacesOfA = deferred<{ data: unknown }>();

@@ -1,6 +1,6 @@
 import { PostHogProvider } from 'posthog-js/react';
 import type { ReactNode } from 'react';
-import { settings } from '../../config/settings';
+import { settings } from '../../foundation/config';
 
 // The product-analytics client, started once for the page. The application
 // sends no events of its own; the client captures what it captures by itself.

@@ -1,24 +1,32 @@
 import { ThemeProvider } from '@mui/material/styles';
+import type { Store } from '@reduxjs/toolkit';
 import { useEffect, useState } from 'react';
 import { Toaster } from 'react-hot-toast';
 import { Provider } from 'react-redux';
 import { RouterProvider, type createBrowserRouter } from 'react-router';
-import { AuthProvider } from '../auth/sdk';
-import { BugReportModal } from '../bugReport';
-import { settings } from '../config/settings';
-import type { AppStore } from '../store';
-import { startSupportWidget } from '../support';
+import { AuthProvider } from '../foundation/auth';
+import { BugReportModal } from '../foundation/bugReport';
+import { settings } from '../foundation/config';
+import { HeaderSlotsProvider, type HeaderSlots } from '../foundation/layout';
+import type { FoundationState } from '../foundation/store';
+import { startSupportWidget } from '../foundation/support';
 import { appTheme } from './theme';
 
 type AppRouter = ReturnType<typeof createBrowserRouter>;
 
 export const TOAST_DURATION_MS = 3000;
 
+export interface AppProps {
+  store: Store<FoundationState>;
+  router: AppRouter;
+  headerSlots: Partial<HeaderSlots>;
+}
+
 /**
  * The root component. The toaster and the bug-report dialog sit inside the
  * store but beside sign-in, theme and router, so they need none of them.
  */
-export function App({ store, router }: { store: AppStore; router: AppRouter }) {
+export function App({ store, router, headerSlots }: AppProps) {
   const [bugReportOpen, setBugReportOpen] = useState(false);
 
   useEffect(() => {
@@ -40,7 +48,9 @@ export function App({ store, router }: { store: AppStore; router: AppRouter }) {
     <Provider store={store}>
       <AuthProvider projectId={settings.signInProjectId}>
         <ThemeProvider theme={appTheme}>
-          <RouterProvider router={router} />
+          <HeaderSlotsProvider slots={headerSlots}>
+            <RouterProvider router={router} />
+          </HeaderSlotsProvider>
         </ThemeProvider>
       </AuthProvider>
       <Toaster

@@ -1,5 +1,5 @@
 import { createBrowserRouter } from 'react-router';
-import { appRoutes } from './appRoutes';
+import { appRoutes } from './routes';
 
 /** The page's router, created once when the entry script runs. */
 export const appRouter = createBrowserRouter(appRoutes);

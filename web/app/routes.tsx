@@ -1,32 +1,19 @@
-import { lazy, Suspense, type ReactNode } from 'react';
+import type { ReactNode } from 'react';
 import { Navigate, type RouteObject } from 'react-router';
-import { AgentsPage } from '../../account/AgentsPage';
-import { HelpCenterPage } from '../../account/HelpCenterPage';
-import { OnboardingChatbot } from '../../account/OnboardingChatbot';
-import { OrgMembersPage } from '../../account/OrgMembersPage';
-import { SettingsLayout } from '../../account/SettingsLayout';
-import { SettingsSection } from '../../account/SettingsSection';
-import { UpgradePage } from '../../account/UpgradePage';
-import { FocusPage } from '../../home/FocusPage';
-import { HomePage } from '../../home/HomePage';
-import { CreateSpacePage } from '../../spaces/CreateSpacePage';
-import { SpacePage } from '../../spaces/SpacePage';
-import { SpacesGallery } from '../../spaces/SpacesGallery';
-import { LoginPage } from '../auth/LoginPage';
-import { ProtectedRoute } from '../auth/ProtectedRoute';
-import { MainLayout } from '../layout/MainLayout';
-import { PublicSpaceLayout } from '../layout/PublicSpaceLayout';
-import { PublicRoute } from './PublicRoute';
-
-// Loaded on first use; no placeholder while their code arrives.
-const ResourcesPage = lazy(() => import('../../spaces/ResourcesPage').then((m) => ({ default: m.ResourcesPage })));
-const AcceptInvitationPage = lazy(() =>
-  import('../../spaces/AcceptInvitationPage').then((m) => ({ default: m.AcceptInvitationPage })),
-);
-
-function onFirstUse(screen: ReactNode) {
-  return <Suspense fallback={null}>{screen}</Suspense>;
-}
+import {
+  AgentsPage,
+  HelpCenterPage,
+  OnboardingChatbot,
+  OrgMembersPage,
+  SettingsLayout,
+  SettingsSection,
+  UpgradePage,
+} from '../account';
+import { LoginPage, ProtectedRoute } from '../foundation/auth';
+import { MainLayout, PublicSpaceLayout } from '../foundation/layout';
+import { PublicRoute } from '../foundation/routes';
+import { FocusPage, HomePage } from '../home';
+import { AcceptInvitationPage, CreateSpacePage, ResourcesPage, SpacePage, SpacesGallery } from '../spaces';
 
 // Keyed by path, so moving between guarded routes mounts the guard (and its
 // restoration) and the layout anew rather than reusing the previous route's.
@@ -42,6 +29,7 @@ function guardedMain(path: string, screen: ReactNode, children?: RouteObject[]):
   };
 }
 
+/** The route table: each path with its guard, its layout and the feature folder's screen. */
 export const appRoutes: RouteObject[] = [
   {
     path: '/login',
@@ -67,7 +55,7 @@ export const appRoutes: RouteObject[] = [
       </PublicRoute>
     ),
   },
-  guardedMain('/resources', onFirstUse(<ResourcesPage />)),
+  guardedMain('/resources', <ResourcesPage />),
   guardedMain('/agents', <AgentsPage />),
   guardedMain('/settings', <SettingsLayout workspaceName="Brambleworth" />, [
     { index: true, element: <Navigate to="general" replace /> },
@@ -86,7 +74,11 @@ export const appRoutes: RouteObject[] = [
   },
   {
     path: '/spaces/:spaceId/accept-invitation/:identifier',
-    element: <PublicRoute>{onFirstUse(<AcceptInvitationPage />)}</PublicRoute>,
+    element: (
+      <PublicRoute>
+        <AcceptInvitationPage />
+      </PublicRoute>
+    ),
   },
   { path: '*', element: <Navigate to="/" replace /> },
 ];

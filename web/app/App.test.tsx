@@ -1,8 +1,8 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { createMemoryRouter } from 'react-router';
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import { appRoutes } from '../routes';
-import { makeStore } from '../store';
+import { appRoutes } from './routes';
+import { makeStore } from './store';
 import { App } from './App';
 import { ErrorBoundary } from './ErrorBoundary';
 import { ErrorFallback } from './ErrorFallback';
@@ -14,7 +14,7 @@ beforeAll(() => {
 
 function renderApp() {
   const router = createMemoryRouter(appRoutes, { initialEntries: ['/login'] });
-  return render(<App store={makeStore()} router={router} />);
+  return render(<App store={makeStore()} router={router} headerSlots={{}} />);
 }
 
 describe('App', () => {

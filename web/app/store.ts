@@ -1,0 +1,68 @@
+import { combineReducers, type Reducer } from '@reduxjs/toolkit';
+import {
+  autoAnalyzeReducer,
+  configureAppStore,
+  memoryReducer,
+  resourceReducer,
+  spacesReducer,
+  userReducer,
+} from '../foundation/store';
+import { placeholderReducer } from './placeholderSlices';
+
+/** The keys the feature folders own, each with its folder's reducer. */
+export interface FeatureReducers {
+  /** web/workspace */
+  snapshots: Reducer;
+  /** web/account */
+  billing: Reducer;
+  /** web/workspace */
+  exercise: Reducer;
+  /** web/workspace */
+  threads: Reducer;
+  /** web/account */
+  organization: Reducer;
+  /** web/home */
+  userMetrics: Reducer;
+}
+
+// A folder fills its key by exporting its reducer from its index.ts and
+// putting it here in place of the placeholder.
+export const featureReducers = {
+  snapshots: placeholderReducer('snapshots'),
+  billing: placeholderReducer('billing'),
+  exercise: placeholderReducer('exercise'),
+  threads: placeholderReducer('threads'),
+  organization: placeholderReducer('organization'),
+  userMetrics: placeholderReducer('userMetrics'),
+} satisfies FeatureReducers;
+
+/** The root reducer: the foundation's five slices and the feature folders' own, under the store's eleven keys in their fixed order. */
+export function combineAppReducers<F extends FeatureReducers>(features: F) {
+  return combineReducers({
+    user: userReducer,
+    spaces: spacesReducer,
+    resources: resourceReducer,
+    snapshots: features.snapshots,
+    billing: features.billing,
+    exercise: features.exercise,
+    threads: features.threads,
+    organization: features.organization,
+    userMetrics: features.userMetrics,
+    autoAnalyze: autoAnalyzeReducer,
+    memory: memoryReducer,
+  });
+}
+
+const rootReducer = combineAppReducers(featureReducers);
+
+export type RootState = ReturnType<typeof rootReducer>;
+
+/** A store of the whole app; tests make a fresh one each, optionally preloaded. */
+export function makeStore(preloadedState?: Partial<RootState>) {
+  return configureAppStore(rootReducer, preloadedState);
+}
+
+export type AppStore = ReturnType<typeof makeStore>;
+
+/** The page's one store, created when the entry script loads, before anything renders. */
+export const store = makeStore();

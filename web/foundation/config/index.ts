@@ -1,0 +1,1 @@
+export { buildMode, settings, type BuildMode, type ResourceHosts, type Settings } from './settings';

@@ -1,0 +1,9 @@
+// What web/app and the other feature folders take from web/spaces. Screens
+// load on first use, each as its route is shown.
+import { lazyScreen } from '../foundation/routes';
+
+export const SpacesGallery = lazyScreen(() => import('./SpacesGallery').then((m) => m.SpacesGallery));
+export const CreateSpacePage = lazyScreen(() => import('./CreateSpacePage').then((m) => m.CreateSpacePage));
+export const SpacePage = lazyScreen(() => import('./SpacePage').then((m) => m.SpacePage));
+export const ResourcesPage = lazyScreen(() => import('./ResourcesPage').then((m) => m.ResourcesPage));
+export const AcceptInvitationPage = lazyScreen(() => import('./AcceptInvitationPage').then((m) => m.AcceptInvitationPage));
