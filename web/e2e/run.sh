@@ -14,11 +14,23 @@ if [ ! -f ../build/dist-standin/index.html ]; then
   exit 1
 fi
 
-cores=$(nproc)
+# A shard keeps about two cores busy (chromium, the page server's web view,
+# the stand-in); on a machine already busy with other work, fewer shards
+# keep each test's timing close to an idle run's.
+default_shards() {
+  local cores idle
+  cores=$(nproc)
+  idle=$(awk -v cores="$cores" '{ idle = cores - $1; print (idle < 0 ? 0 : int(idle)) }' /proc/loadavg)
+  local shards=$(( idle / 2 ))
+  [ "$shards" -gt 4 ] && shards=4
+  [ "$shards" -lt 1 ] && shards=1
+  echo "$shards"
+}
+
 if [ $# -gt 0 ]; then
   shards=1
 else
-  shards=${E2E_SHARDS:-$(( cores >= 8 ? 4 : (cores >= 4 ? 2 : 1) ))}
+  shards=${E2E_SHARDS:-$(default_shards)}
 fi
 
 # One shard: a namespace, an X server that picks a free display number itself
