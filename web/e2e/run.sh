@@ -16,12 +16,17 @@ fi
 
 # A shard keeps about two cores busy (chromium, the page server's web view,
 # the stand-in); on a machine already busy with other work, fewer shards
-# keep each test's timing close to an idle run's.
+# keep each test's timing close to an idle run's. Idle cores are read from
+# one second of /proc/stat, which, unlike the load average, does not count
+# the build that has just finished.
 default_shards() {
-  local cores idle
+  local cores idle shards
   cores=$(nproc)
-  idle=$(awk -v cores="$cores" '{ idle = cores - $1; print (idle < 0 ? 0 : int(idle)) }' /proc/loadavg)
-  local shards=$(( idle / 2 ))
+  idle=$( { head -n1 /proc/stat; sleep 1; head -n1 /proc/stat; } | awk -v cores="$cores" '
+    { busy = $2 + $3 + $4 + $7 + $8; total = busy + $5 + $6 }
+    NR == 1 { b = busy; t = total }
+    NR == 2 { print int(cores * (1 - (busy - b) / (total - t)) + 0.5) }')
+  shards=$(( idle / 2 ))
   [ "$shards" -gt 4 ] && shards=4
   [ "$shards" -lt 1 ] && shards=1
   echo "$shards"
