@@ -1,6 +1,8 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { createMemoryRouter } from 'react-router';
-import { beforeAll, describe, expect, it, vi } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { HttpResponse, http, setUpServiceMocks } from '../test/serviceMocks';
+import { settings } from '../foundation/config';
 import { appRoutes } from './routes';
 import { makeStore } from './store';
 import { App } from './App';
@@ -10,6 +12,13 @@ import { ErrorFallback } from './ErrorFallback';
 beforeAll(() => {
   // jsdom has no matchMedia; the toaster asks it about reduced motion.
   vi.stubGlobal('matchMedia', (query: string) => ({ matches: false, media: query, addEventListener() {}, removeEventListener() {} }));
+});
+
+const { server } = setUpServiceMocks();
+
+beforeEach(() => {
+  // The stand-in sign-in flow draws its form once the sign-in service has answered for it.
+  server.use(http.get(`${settings.apiOrigin}/__standin/auth/flow/:flowId`, () => HttpResponse.json({ flowId: 'sign-up-or-in' })));
 });
 
 function renderApp() {

@@ -1,4 +1,5 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import type { Route } from 'playwright-core';
+import { beforeEach, describe, expect, inject, it } from 'vitest';
 import { DEMO, currentPath, expectToast, pageUrl, screenName, signIn, waitForPath } from './harness/app';
 import { supportCalls, chromiumPages } from './harness/browser';
 import { standin } from './harness/standinControl';
@@ -58,12 +59,34 @@ describe('sign-in page', () => {
     expect(await standin.serviceCalls()).toEqual([]);
   });
 
-  it('refuses a sign-in without a name before calling the service', async () => {
+  it('refuses a sign-up without a name before calling the service, and leaves no session behind', async () => {
     const { page } = await openLogin();
     await signIn(page, { email: 'nameless@brambleworth.test', name: '', signUp: true });
     await expectToast(page, 'Authentication failed: Missing user information');
     expect(currentPath(page)).toBe('/login');
+    await expect.poll(async () => (await standin.requests()).some((r) => r.url === '/__standin/auth/logout')).toBe(true);
+    await page.goto(pageUrl('/'));
+    await waitForPath(page, '/login');
+    await page.getByRole('form', { name: 'Sign in' }).waitFor();
     expect(await standin.serviceCalls()).toEqual([]);
+  });
+
+  it("says the sign-in service can't be reached while the stand-in is down, and signs in once it is back", async () => {
+    const { context, page } = await openPage();
+    const standinAddresses = `${inject('standinOrigin')}/**`;
+    const down = (route: Route) => route.abort('connectionrefused');
+    await context.route(standinAddresses, down);
+    await page.goto(pageUrl('/login'));
+    const unreachable = page.getByRole('alert').filter({ hasText: "Can't reach the sign-in service. Check your connection and try again." });
+    await unreachable.waitFor();
+    expect(await page.getByRole('form', { name: 'Sign in' }).count()).toBe(0);
+
+    await context.unroute(standinAddresses, down);
+    await page.getByRole('button', { name: 'Try again' }).click();
+    await page.getByRole('form', { name: 'Sign in' }).waitFor();
+    expect(await unreachable.count()).toBe(0);
+    await signIn(page, DEMO);
+    await waitForPath(page, '/');
   });
 
   it('stays on the sign-in page when the profile cannot be made', async () => {

@@ -22,6 +22,8 @@ export interface SignInErrorDetail {
 export interface SignInFlowProps {
   flowId: string;
   theme: 'dark' | 'light';
+  /** The flow has drawn itself and can be used. */
+  onReady: () => void;
   onSuccess: (event: CustomEvent<SignInSuccessDetail>) => void;
   onError: (event: CustomEvent<SignInErrorDetail>) => void;
 }

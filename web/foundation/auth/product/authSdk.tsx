@@ -14,11 +14,12 @@ function AuthProvider({ projectId, children }: AuthProviderProps) {
   return <DescopeAuthProvider projectId={projectId}>{children}</DescopeAuthProvider>;
 }
 
-function SignInFlow({ flowId, theme, onSuccess, onError }: SignInFlowProps) {
+function SignInFlow({ flowId, theme, onReady, onSuccess, onError }: SignInFlowProps) {
   return (
     <Descope
       flowId={flowId}
       theme={theme}
+      onReady={() => onReady()}
       onSuccess={(event) =>
         onSuccess(
           new CustomEvent('success', { detail: { user: event.detail.user ?? {}, firstSeen: event.detail.firstSeen } }),

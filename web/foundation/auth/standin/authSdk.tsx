@@ -1,4 +1,4 @@
-import { useState, useSyncExternalStore, type FormEvent } from 'react';
+import { useEffect, useEffectEvent, useState, useSyncExternalStore, type FormEvent } from 'react';
 import { settings } from '../../config/settings';
 import type { AuthInstance, AuthProviderProps, AuthSdk, SignInFlowProps } from '../types';
 import { SignInRejected, StandinSession } from './standinSession';
@@ -35,7 +35,29 @@ function useUser() {
 }
 
 /** A plain e-mail and name form in place of the hosted sign-up-or-in flow. */
-function SignInFlow({ onSuccess, onError }: SignInFlowProps) {
+function SignInFlow({ flowId, onReady, onSuccess, onError }: SignInFlowProps) {
+  // Like the hosted flow, the form draws itself once the sign-in service has
+  // answered for the flow; an unreachable service ends in an error event.
+  const [loaded, setLoaded] = useState(false);
+  const ready = useEffectEvent(onReady);
+  const failed = useEffectEvent(() => onError(new CustomEvent('error', { detail: { errorMessage: '' } })));
+  useEffect(() => {
+    let cancelled = false;
+    session.loadFlow(flowId).then(
+      () => {
+        if (cancelled) return;
+        setLoaded(true);
+        ready();
+      },
+      () => {
+        if (!cancelled) failed();
+      },
+    );
+    return () => {
+      cancelled = true;
+    };
+  }, [flowId]);
+
   const [email, setEmail] = useState('');
   const [name, setName] = useState('');
   const [signUp, setSignUp] = useState(false);
@@ -55,6 +77,7 @@ function SignInFlow({ onSuccess, onError }: SignInFlowProps) {
     }
   };
 
+  if (!loaded) return null;
   return (
     <form className="standin-sign-in" onSubmit={submit} aria-label="Sign in">
       <h2 className="standin-sign-in-title">Sign in to Brambleworth</h2>

@@ -42,6 +42,12 @@ export class StandinSession {
     return () => this.listeners.delete(listener);
   };
 
+  /** Asks the sign-in service for a flow; rejects when it cannot be reached or does not know the flow. */
+  async loadFlow(flowId: string): Promise<void> {
+    const answer = await fetch(`${this.origin()}/__standin/auth/flow/${encodeURIComponent(flowId)}`);
+    if (!answer.ok) throw new Error(`The sign-in flow ${flowId} answered ${answer.status}`);
+  }
+
   async signIn(email: string, name: string, signUp: boolean): Promise<{ user: AuthUser; firstSeen: boolean }> {
     const answer = await this.post('/__standin/auth/sign-in', { email, name, signUp });
     if (!answer.ok) {

@@ -5,6 +5,15 @@ import { bodyFields, textField } from '../../guards';
 /** What the stand-in sign-in module talks to in place of the hosted sign-in service. */
 export const signInRoutes: Route[] = [
   {
+    method: 'GET',
+    pattern: '/__standin/auth/flow/:flowId',
+    access: 'open',
+    handle(ctx) {
+      if (ctx.params.flowId !== 'sign-up-or-in') throw new ServiceError(404, `No sign-in flow ${ctx.params.flowId}`);
+      return ok({ flowId: ctx.params.flowId });
+    },
+  },
+  {
     method: 'POST',
     pattern: '/__standin/auth/sign-in',
     access: 'open',
