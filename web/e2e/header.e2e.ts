@@ -174,6 +174,33 @@ describe('space search', () => {
     await waitForPath(page, `/open-space/${spaceId}`);
   });
 
+  it('offers nothing for a text that is blank once trimmed, and keeps the typed name when the creation fails', async () => {
+    const { page } = await signedInHeader();
+    await searchField(page).fill('   ');
+    await realPause(800);
+    expect(await page.getByRole('option').count()).toBe(0);
+    expect(await searchRequests()).toEqual([]);
+
+    await standin.script({ method: 'POST', path: '/api/v1/spaces', status: 500, body: { error: 'Could not save the space' } });
+    await searchField(page).fill('Chess openings');
+    await page.getByRole('option', { name: 'Create New Space: "Chess openings "' }).click();
+    await expectToast(page, 'Could not save the space');
+    expect(await searchField(page).inputValue()).toBe('Chess openings');
+    expect(currentPath(page)).toBe('/');
+  });
+
+  it('wraps the toast of a space with a very long name within the window', async () => {
+    const { page } = await signedInHeader();
+    const title = 'x'.repeat(5000);
+    await searchField(page).fill(title);
+    await page.getByRole('option', { name: /^Create New Space/ }).click();
+    const toast = page.getByRole('status').filter({ hasText: 'Created space' });
+    await toast.waitFor();
+    const { x, width } = (await toast.boundingBox())!;
+    expect(x).toBeGreaterThanOrEqual(0);
+    expect(x + width).toBeLessThanOrEqual(1280);
+  });
+
   it('makes at most one search-list request per screen for a user without spaces', async () => {
     const { page } = await openPage();
     await signInAs(page, { email: 'empty.learner@brambleworth.test', name: 'Empty Learner', signUp: true }, '/onboarding');

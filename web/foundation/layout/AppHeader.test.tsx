@@ -269,15 +269,25 @@ describe('layouts', () => {
 });
 
 describe('creating a space from the search', () => {
-  it('toasts the service text when the space cannot be created, and clears the text', async () => {
+  it('toasts the service text when the space cannot be created, and keeps the typed text', async () => {
     server.use(http.post(serviceUrl('/spaces'), () => HttpResponse.json({ error: 'Space limit reached' }, { status: 403 })));
     const { user, store } = renderHeader({ preloadedState: signedIn() });
     await user.click(screen.getByRole('combobox', { name: 'Search or create space' }));
     await user.keyboard('Go');
     await user.click(await screen.findByRole('option', { name: /Create New Space/ }));
     await waitFor(() => expect(toast.error).toHaveBeenCalledWith('Space limit reached'));
-    expect(store.getState().spaces.searchQuery).toBe('');
+    expect(store.getState().spaces.searchQuery).toBe('Go');
+    expect(screen.getByRole('combobox', { name: 'Search or create space' })).toHaveValue('Go');
     expect(location()).toBe('/');
+  });
+
+  it('offers nothing for a text that is blank once trimmed, and sends no search for it', async () => {
+    const { user } = renderHeader({ preloadedState: signedIn() });
+    await user.click(screen.getByRole('combobox', { name: 'Search or create space' }));
+    await user.keyboard('   ');
+    await act(() => new Promise((resolve) => setTimeout(resolve, 600)));
+    expect(screen.queryByRole('option')).not.toBeInTheDocument();
+    expect(seen.some((r) => r.url.includes('/spaces/search'))).toBe(false);
   });
 
   it('creates the space, toasts it and opens its create page', async () => {

@@ -23,7 +23,8 @@ const optionLabel = (option: SpaceSearchOption | string) => (typeof option === '
 /** The header's search field: find a space by title, or create one named after the text. */
 export function SpaceSearchBox({ value, onSearch, options, onSelectOption, isLoading }: SpaceSearchBoxProps) {
   const [open, setOpen] = useState(false);
-  const offered = options.length === 0 && value && !isLoading ? [createSpaceOption(value)] : options;
+  // A text that is blank once trimmed would name a space with nothing.
+  const offered = options.length === 0 && value.trim() && !isLoading ? [createSpaceOption(value)] : options;
 
   return (
     <Autocomplete<SpaceSearchOption, false, false, true>

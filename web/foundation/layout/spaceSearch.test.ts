@@ -69,6 +69,7 @@ it.each([
   ['ab', false],
   ['abc', true],
   ['  a', true],
+  ['   ', false],
 ])('"%s" is searched: %s', (text, searched) => {
   expect(isSearchableText(text)).toBe(searched);
 });

@@ -63,7 +63,7 @@ export function createSpaceOption(text: string): SpaceSearchOption {
   return { label: `Create New Space: "${text} "`, id: CREATE_SPACE_OPTION_ID, type: 'create_space', searchQuery: text };
 }
 
-/** Whether the search field should send the text to the service. */
+/** Whether the search field should send the text to the service: more than two characters, not all blank. */
 export function isSearchableText(text: string): boolean {
-  return text.length > 2;
+  return text.length > 2 && text.trim() !== '';
 }

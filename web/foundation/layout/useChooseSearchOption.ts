@@ -28,18 +28,19 @@ export function useChooseSearchOption(): (option: SpaceSearchOption) => Promise<
         navigate(`/open-space/${option.id}`);
       } else if (option.type === 'resource' && option.spaceId) {
         navigate(`/open-space/${option.spaceId}/${option.id}`);
-      } else if (option.type === 'create_space' && option.searchQuery && userId) {
+      } else if (option.type === 'create_space' && option.searchQuery?.trim() && userId) {
         const title = option.searchQuery;
         try {
           const space = await dispatch(createSpace({ userId, data: { title, description: '', resources: [] } })).unwrap();
+          dispatch(setSearchQuery(''));
           if (space?.id) {
             toast.success(`Created space "${title}"`);
             navigate(`/create-space?spaceId=${space.id}`);
           }
         } catch (rejection) {
+          // The typed name comes back, so the user can try again without typing it anew.
+          dispatch(setSearchQuery(title));
           toast.error(rejectionMessage(rejection));
-        } finally {
-          dispatch(setSearchQuery(''));
         }
       }
     },
