@@ -16,6 +16,15 @@ type AppRouter = ReturnType<typeof createBrowserRouter>;
 
 export const TOAST_DURATION_MS = 3000;
 
+// Long texts without blanks (a pasted link, a long space name) wrap rather
+// than stretch the toast past the window.
+const TOAST_STYLE = {
+  background: '#333',
+  color: '#fff',
+  maxWidth: 'min(350px, calc(100vw - 32px))',
+  overflowWrap: 'anywhere',
+} as const;
+
 export interface AppProps {
   store: Store<FoundationState>;
   router: AppRouter;
@@ -55,7 +64,7 @@ export function App({ store, router, headerSlots }: AppProps) {
       </AuthProvider>
       <Toaster
         position="top-right"
-        toastOptions={{ duration: TOAST_DURATION_MS, style: { background: '#333', color: '#fff' } }}
+        toastOptions={{ duration: TOAST_DURATION_MS, style: TOAST_STYLE }}
       />
       <BugReportModal isOpen={bugReportOpen} onClose={() => setBugReportOpen(false)} />
     </Provider>
