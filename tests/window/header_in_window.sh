@@ -3,7 +3,8 @@
 # and the stand-in build of the executable on the X display it is given (run
 # it under xvfb-run in a network namespace of its own), signs in through the
 # page inside WebKitGTK with the keyboard as a user would, then captures the
-# window and looks for the header's colours where the header must be.
+# window and looks for the header's colours where the header must be; last it
+# sends a bug report from the window and looks for it at the stand-in.
 #   header_in_window.sh <brambleworth-standin> <repository> <folder for the captures>
 set -euo pipefail
 exe=$1 repo=$2 out=$3
@@ -93,8 +94,24 @@ echo "bar $bar, mint in header $mint, mint below $mint_below, avatar purple $ava
 awk -v b="$bar" -v m="$mint" -v mb="$mint_below" -v a="$avatar" \
   'BEGIN { exit !(b > 0.9 && m > 0.001 && mb == 0 && a > 0.05) }' || fail "the header is not where it must be"
 
+# A bug report from inside the window reaches the stand-in service: Control+B,
+# the description (the dialog's field takes the keys at once), then Submit.
+xdotool mousemove --window "$window" 640 500 click 1
+xdotool key ctrl+b
+sleep 1
+xdotool type --delay 40 'Reported from the real window'
+xdotool key Tab Tab Return
+reports=
+for _ in $(seq 40); do
+  reports=$(curl -s http://127.0.0.1:8787/__standin/bug-reports)
+  grep -q 'Reported from the real window' <<<"$reports" && break
+  sleep 0.5
+done
+import -window "$window" "$out/bug-report-window.png"
+grep -q '"userEmail":"demo@brambleworth.test"' <<<"$reports" || fail "the bug report did not reach the stand-in: $reports"
+
 wmctrl -c Brambleworth
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the window did not close"
 wait "$app" || fail "the executable exited with $?"
-echo "PASS: the header shows in the real window"
+echo "PASS: the header shows in the real window, and a bug report from it reaches the stand-in"

@@ -50,6 +50,25 @@ describe('page start-up', () => {
   });
 });
 
+describe('support widget', () => {
+  it('draws nothing of its own at 768 px and below, where buttons get their 44 px', async () => {
+    const { page } = await openPage();
+    await page.setViewportSize({ width: 768, height: 800 });
+    await page.goto(pageUrl('/login'));
+    await page.locator('.cc-widget-container').waitFor({ state: 'attached' });
+    const drawn = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('.cc-widget-container, .cc-widget-container *, [class*="cc-chat-bubble"]'))
+        .filter((element) => {
+          const style = getComputedStyle(element);
+          const { width, height } = element.getBoundingClientRect();
+          return style.display !== 'none' && style.visibility !== 'hidden' && Number(style.opacity) > 0 && width * height > 1;
+        })
+        .map((element) => element.className),
+    );
+    expect(drawn).toEqual([]);
+  });
+});
+
 describe('bug report', () => {
   it('opens on Control+B on the sign-in page, not on Control+Shift+B', async () => {
     const { page } = await openLogin();
@@ -103,6 +122,20 @@ describe('bug report', () => {
     await page.keyboard.press('Control+b');
     expect(await bugDialog(page).getByPlaceholder('Describe the bug...').inputValue()).toBe('Map is empty');
     expect(await bugDialog(page).getByAltText('Screenshot preview').count()).toBe(1);
+  });
+
+  it("reaches the stand-in from inside the desktop shell, where the page's own origin keeps nothing", async () => {
+    const { page } = await openPage({ shell: 'opens' });
+    await signInAs(page, DEMO);
+    await page.keyboard.press('Control+b');
+    await bugDialog(page).getByPlaceholder('Describe the bug...').fill('The capture came out black');
+    await bugDialog(page).getByRole('button', { name: 'Submit' }).click();
+    await page.getByRole('status').filter({ hasText: 'Bug report submitted successfully!' }).waitFor();
+    const [report, ...others] = await standin.bugReports();
+    expect(others).toEqual([]);
+    expect(report).toMatchObject({ description: 'The capture came out black', userEmail: DEMO.email, screenshot: null, url: pageUrl('/') });
+    const posted = (await standin.requests()).find((r) => r.method === 'POST' && r.url === '/api/bug-reports');
+    expect(posted?.headers.authorization).toBeUndefined();
   });
 
   it("shows its toast top right on dark grey for three seconds", async () => {

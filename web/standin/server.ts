@@ -8,6 +8,7 @@
 //   DELETE /__standin/script               forget the scripts
 //   GET|DELETE /__standin/requests         the raw request log
 //   POST /__standin/session    {email}     a session token without signing in
+//   GET /__standin/bug-reports             the bug reports received so far
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import type { ScriptedAnswer } from './control';

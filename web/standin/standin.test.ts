@@ -178,3 +178,39 @@ describe('the stand-in sign-in', () => {
     expect((await call('POST', '/__standin/auth/refresh', { body: { refreshToken }, token: null })).status).toBe(401);
   });
 });
+
+describe('the bug-report receiver', () => {
+  const report = {
+    description: 'The map is empty',
+    screenshot: null,
+    userEmail: 'demo@brambleworth.test',
+    userAgent: 'test',
+    timestamp: '2026-12-15T10:00:00.000Z',
+    url: 'http://localhost:9527/',
+  };
+
+  it('keeps a report sent without a token and lists it through the controls, until a reset', async () => {
+    const answer = await call('POST', '/api/bug-reports', { body: report, token: null });
+    expect(answer.status).toBe(201);
+    const { id } = (await answer.json()) as { id: string };
+    const listed = (await (await call('GET', '/__standin/bug-reports', { token: null })).json()) as Record<string, unknown>[];
+    expect(listed).toEqual([{ ...report, id, receivedAt: expect.any(String) }]);
+    standin.state.reset();
+    expect(await (await call('GET', '/__standin/bug-reports', { token: null })).json()).toEqual([]);
+  });
+
+  it.each([
+    ['without a description', { ...report, description: undefined }],
+    ['with a screenshot that is not text', { ...report, screenshot: 42 }],
+  ])('turns down a report %s', async (_case, body) => {
+    expect((await call('POST', '/api/bug-reports', { body, token: null })).status).toBe(400);
+    expect(await (await call('GET', '/__standin/bug-reports', { token: null })).json()).toEqual([]);
+  });
+});
+
+describe('the stand-in sign-in flow', () => {
+  it('answers for the sign-up-or-in flow and no other', async () => {
+    expect((await call('GET', '/__standin/auth/flow/sign-up-or-in', { token: null })).status).toBe(200);
+    expect((await call('GET', '/__standin/auth/flow/other', { token: null })).status).toBe(404);
+  });
+});

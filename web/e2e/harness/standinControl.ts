@@ -21,6 +21,10 @@ export const standin = {
   async requests(): Promise<LoggedRequest[]> {
     return (await control('GET', 'requests')).json() as Promise<LoggedRequest[]>;
   },
+  /** The bug reports the stand-in has received. */
+  async bugReports(): Promise<Record<string, unknown>[]> {
+    return (await control('GET', 'bug-reports')).json() as Promise<Record<string, unknown>[]>;
+  },
   /** The service calls made so far, as "METHOD /path", without the sign-in routes. */
   async serviceCalls(): Promise<string[]> {
     return (await this.requests())

@@ -5,6 +5,7 @@ import { setupServer } from 'msw/node';
 import toast, { Toaster } from 'react-hot-toast';
 import { Provider } from 'react-redux';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { settings } from '../config/settings';
 import type { BugReport } from '../records';
 import { makeStore, type RootState } from '../../app/store';
 import { BugReportModal } from './BugReportModal';
@@ -29,9 +30,9 @@ afterEach(() => {
 });
 afterAll(() => server.close());
 
-function answerWith(response: () => Response) {
+function answerWith(response: () => Response, url = reportUrl) {
   server.use(
-    http.post(reportUrl, async ({ request }) => {
+    http.post(url, async ({ request }) => {
       received.push({ body: (await request.json()) as BugReport, headers: request.headers });
       return response();
     }),
@@ -95,6 +96,21 @@ describe('BugReportModal', () => {
     expect(await screen.findByText('Failed to submit bug report')).toBeInTheDocument();
     expect(onClose).not.toHaveBeenCalled();
     expect(screen.getByPlaceholderText('Describe the bug...')).toHaveValue('Lost my notes');
+  });
+
+  it("sends the report to the service's API origin from inside the desktop shell, where the page's origin keeps nothing", async () => {
+    window.__BRAMBLEWORTH__ = { invoke: vi.fn() };
+    try {
+      answerWith(() => HttpResponse.json({ id: 'bug-1' }, { status: 201 }), `${settings.apiOrigin}/api/bug-reports`);
+      const { user } = renderModal();
+      await user.type(screen.getByPlaceholderText('Describe the bug...'), 'Capture is black');
+      await user.click(screen.getByRole('button', { name: 'Submit' }));
+      expect(await screen.findByText('Bug report submitted successfully!')).toBeInTheDocument();
+      expect(received[0].body.description).toBe('Capture is black');
+      expect(received[0].headers.get('authorization')).toBeNull();
+    } finally {
+      delete window.__BRAMBLEWORTH__;
+    }
   });
 
   it('sends nothing without a description', async () => {

@@ -59,6 +59,7 @@ export function BugReportModal({ isOpen, onClose }: BugReportModalProps) {
           <textarea
             className="bug-report-description"
             placeholder="Describe the bug..."
+            autoFocus
             value={description}
             onChange={(e) => setDescription(e.target.value)}
             required

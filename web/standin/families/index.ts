@@ -1,4 +1,5 @@
 import type { StandinFamily } from '../family';
+import { bugReportsFamily } from './bugReports';
 import { controlRoutes } from './control/routes';
 import { goalsFamily } from './goals';
 import { memoryFamily } from './memory';
@@ -24,6 +25,7 @@ export const families: StandinFamily[] = [
   resourcesFamily,
   memoryFamily,
   goalsFamily,
+  bugReportsFamily,
   { name: 'progress', routes: progressRoutes },
   { name: 'pageAssets', routes: pageAssetRoutes },
 ];

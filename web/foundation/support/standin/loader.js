@@ -22,9 +22,15 @@
     const container = document.createElement('div');
     container.className = 'cc-widget-container';
     container.style.cssText = 'position:fixed;bottom:0;right:0;width:1px;height:1px;';
+    // The vendor's toggle, there to be clicked by the opening sweep; it draws
+    // nothing, since the page's rule that makes narrow windows' buttons 44 px
+    // would otherwise turn it into an empty white square.
     const toggle = document.createElement('button');
     toggle.className = 'cc-widget-toggle';
-    toggle.style.cssText = 'position:fixed;bottom:0;right:0;';
+    toggle.setAttribute('aria-hidden', 'true');
+    toggle.tabIndex = -1;
+    toggle.style.cssText =
+      'position:fixed;bottom:0;right:0;width:1px;height:1px;min-width:0;min-height:0;padding:0;border:0;opacity:0;';
     toggle.addEventListener('click', () => record('containerClick', {}));
     container.appendChild(frame);
     container.appendChild(toggle);
