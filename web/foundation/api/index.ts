@@ -3,7 +3,7 @@
 export { API_BASE_URL, apiClient, ForeignAddressError } from './apiClient';
 export { createServiceThunk } from './createServiceThunk';
 export { serviceErrorText } from './serviceError';
-export { servicePath } from './servicePath';
+export { servicePath, UnsafePathParameterError } from './servicePath';
 export * from './usersApi';
 export * from './spacesApi';
 export * from './resourcesApi';

@@ -170,6 +170,16 @@ describe('the service client', () => {
     expect(lastRequest().url).toBe('/api/v1/users/email/a%2Bb%2Fc%23d%40x.test');
   });
 
+  it.each([
+    ['deletePlaylist with the playlist ".."', () => api.deletePlaylist('space-ml', '..'), '..'],
+    ['deletePlaylist with the playlist "."', () => api.deletePlaylist('space-ml', '.'), '.'],
+    ['getPlaylist with an empty playlist id', () => api.getPlaylist('space-ml', ''), ''],
+    ['updateResource with the resource ".."', () => run(api.updateResource({ resourceId: '..', updates: { title: 'T' } })), '..'],
+  ])('refuses %s before sending, since the address would name another path', async (_case, call, value) => {
+    await expect(call()).rejects.toThrow(`Refusing to send a service request with the path parameter "${value}"`);
+    expect(standin.state.log).toHaveLength(0);
+  });
+
   it('lets the service turn down a body that names another account', async () => {
     const rejected = await api.createSpace({ userId: 'user-bea', data: { title: 'T', description: '', resources: [] } })(vi.fn(), () => ({}), undefined);
     expect(rejected.payload).toBe('User id does not match the signed-in account');

@@ -61,6 +61,11 @@ describe('subscribeToProgress', () => {
     expect(stream.closed).toBe(true);
   });
 
+  it('opens no stream for the resource id "..", which would name another path', async () => {
+    await expect(subscribeToProgress('..', () => {})).rejects.toThrow('Refusing to send a service request with the path parameter ".."');
+    expect(FakeEventSource.opened).toHaveLength(0);
+  });
+
   it('keeps the stream open after a completed message with a follow-up and closes it after the last one', async () => {
     const events: AnalysisProgressEvent[] = [];
     const subscription = subscribeToProgress('r1', (event) => events.push(event));

@@ -1,3 +1,4 @@
+import { servicePath } from '../api/servicePath';
 import { settings } from '../config/settings';
 import type { AnalysisProgressEvent } from '../records';
 
@@ -17,7 +18,7 @@ export interface ProgressSubscriptionOptions {
 
 /** The progress stream of one resource, on the API origin; it carries no token and no cookies. */
 export function progressStreamUrl(resourceId: string): string {
-  return `${settings.apiOrigin}/api/v1/resources/${encodeURIComponent(resourceId)}/analysis-progress`;
+  return `${settings.apiOrigin}/api/v1${servicePath`/resources/${resourceId}/analysis-progress`}`;
 }
 
 function isRunOver(event: AnalysisProgressEvent): boolean {
