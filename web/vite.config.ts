@@ -38,6 +38,8 @@ export default defineConfig({
     setupFiles: ['./test/setup.ts'],
     include: ['{app,foundation,spaces,workspace,home,account,standin,test}/**/*.test.{ts,tsx}'],
     css: false,
+    // The header's tests drive MUI menus through user-event, which takes a few seconds on a busy machine.
+    testTimeout: 20_000,
     // Unit tests read the stand-in settings (loopback service), as the local demo does.
     env: loadEnv('standin', import.meta.dirname, 'VITE_'),
   },

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { ESLint } from 'eslint';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 
 const web = new URL('..', import.meta.url).pathname;
 const eslint = new ESLint({ cwd: web });
@@ -11,6 +11,9 @@ async function boundaryErrors(filePath: string, imports: string[]): Promise<numb
   const [result] = await eslint.lintText(code, { filePath: `${web}${filePath}` });
   return result.messages.filter((m) => m.ruleId === 'boundaries/dependencies').map((m) => (m.line + 1) / 2);
 }
+
+// Loading the configuration and its plugins takes a while; the cases then run quickly.
+beforeAll(() => eslint.calculateConfigForFile(`${web}app/main.tsx`), 60_000);
 
 describe('the boundary rule', () => {
   it.each([
