@@ -60,10 +60,11 @@ describe("the header's search list and the spaces page's own list", () => {
         },
       },
     );
-    // Both answers are in once the later one has had its time.
-    await delay(500);
-    expect(store.getState().spaces.searchableSpaces).toEqual(SEARCHABLE);
-    expect(store.getState().spaces.spaces).toEqual(OWN);
+    // Only the right end state has both: the search list in, and the own list kept.
+    await waitFor(() => {
+      expect(store.getState().spaces.searchableSpaces).toEqual(SEARCHABLE);
+      expect(store.getState().spaces.spaces).toEqual(OWN);
+    }, { timeout: 5000 });
   });
 
   it('still fills both lists from the search list while no own list was asked for', async () => {
