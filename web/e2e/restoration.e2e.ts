@@ -10,8 +10,11 @@ beforeEach(async () => {
   await standin.reset();
 });
 
+/** The session calls to the stand-in sign-in, leaving out the sign-in page loading its flow. */
 async function authCalls(): Promise<string[]> {
-  return (await standin.requests()).filter((r) => r.url.startsWith('/__standin/auth/')).map((r) => r.url);
+  return (await standin.requests())
+    .filter((r) => r.url.startsWith('/__standin/auth/') && !r.url.startsWith('/__standin/auth/flow/'))
+    .map((r) => r.url);
 }
 
 describe('restoring the sign-in on a guarded route', () => {
