@@ -155,10 +155,10 @@ describe('space search', () => {
   it('offers to create a space for a text nothing matches, creates it and opens its page', async () => {
     const { page } = await signedInHeader();
     await searchField(page).fill('Chess openings');
-    const create = page.getByRole('option', { name: 'Create New Space: "Chess openings "' });
-    await create.waitFor();
-    expect(await optionLabels(page)).toEqual(['Create New Space: "Chess openings "']);
-    await create.click();
+    // The create option shows until the search starts and again once it has found nothing.
+    await expect.poll(searchRequests).toHaveLength(1);
+    await expect.poll(() => optionLabels(page)).toEqual(['Create New Space: "Chess openings "']);
+    await page.getByRole('option', { name: 'Create New Space: "Chess openings "' }).click();
     await expectToast(page, 'Created space "Chess openings"');
     await page.waitForURL((url) => url.pathname === '/create-space' && url.searchParams.has('spaceId'));
     const spaceId = new URL(page.url()).searchParams.get('spaceId');
