@@ -17,8 +17,8 @@ step "Installing front-end packages"
 step "Front-end lint, types and unit tests"
 (cd web && npm run lint && npm run typecheck && npm test)
 
-step "Building the front end (product and stand-in modes)"
-(cd web && npm run build && npm run build:standin)
+step "Building the front end (product and stand-in modes), checking the entry script's budget"
+(cd web && npm run build && npm run check:entry-budget && npm run build:standin)
 
 step "Building the native shell"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \

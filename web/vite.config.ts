@@ -1,4 +1,6 @@
 /// <reference types="vitest/config" />
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { dirname, relative } from 'node:path';
 import { defineConfig, loadEnv, type Plugin } from 'vite';
 import react from '@vitejs/plugin-react';
 
@@ -22,10 +24,31 @@ function outsideServiceSeams(): Plugin {
   };
 }
 
+/** Where the product build records its entry chunk, beside the build's other products rather than in dist/ (which is embedded). */
+export const ENTRY_CHUNK_STATS = `${import.meta.dirname}/../build/entry-chunk.json`;
+
+// Records the product build's entry chunk, its size and its modules with their
+// rendered sizes, for the entry budget check (scripts/checkEntryBudget.ts).
+function entryChunkStats(): Plugin {
+  return {
+    name: 'brambleworth-entry-chunk-stats',
+    apply: (_config, { mode }) => mode === 'production',
+    generateBundle(_options, bundle) {
+      const entry = Object.values(bundle).find((output) => output.type === 'chunk' && output.isEntry);
+      if (!entry || entry.type !== 'chunk') return;
+      const modules = Object.entries(entry.modules)
+        .map(([id, module]) => ({ id: relative(import.meta.dirname, id), renderedLength: module.renderedLength }))
+        .sort((a, b) => b.renderedLength - a.renderedLength);
+      mkdirSync(dirname(ENTRY_CHUNK_STATS), { recursive: true });
+      writeFileSync(ENTRY_CHUNK_STATS, JSON.stringify({ file: entry.fileName, bytes: Buffer.byteLength(entry.code), modules }, null, 1));
+    },
+  };
+}
+
 // The shell embeds ../dist; the stand-in build goes elsewhere (see package.json).
 export default defineConfig({
   root: import.meta.dirname,
-  plugins: [react(), outsideServiceSeams()],
+  plugins: [react(), outsideServiceSeams(), entryChunkStats()],
   build: {
     outDir: '../dist',
     emptyOutDir: true,
