@@ -1,9 +1,10 @@
 import type { ThunkDispatch, UnknownAction } from '@reduxjs/toolkit';
 import { useDispatch, useSelector } from 'react-redux';
+import type { FoundationState } from '../foundation/store';
 import type { BillingState } from './billing/billingSlice';
 
-/** The store keys this folder owns, as its screens and thunks see them. */
-export interface AccountState {
+/** The store as this folder's screens see it: the foundation's part and this folder's own keys. */
+export interface AccountState extends FoundationState {
   billing: BillingState;
 }
 

@@ -7,5 +7,37 @@ export const AgentsPage = lazyScreen(() => import('./AgentsPage').then((m) => m.
 export const SettingsLayout = lazyScreen(() => import('./SettingsLayout').then((m) => m.SettingsLayout));
 export const SettingsSection = lazyScreen(() => import('./SettingsSection').then((m) => m.SettingsSection));
 export const HelpCenterPage = lazyScreen(() => import('./HelpCenterPage').then((m) => m.HelpCenterPage));
-export const UpgradePage = lazyScreen(() => import('./UpgradePage').then((m) => m.UpgradePage));
+export const UpgradePage = lazyScreen(() => import('./pricing/UpgradePage').then((m) => m.UpgradePage));
 export const OnboardingChatbot = lazyScreen(() => import('./OnboardingChatbot').then((m) => m.OnboardingChatbot));
+
+// The header's two dialogs, loaded the first time the header opens them.
+export const DiscountDialog = lazyScreen(() => import('./header/DiscountDialog').then((m) => m.DiscountDialog));
+export const ProductDemoDialog = lazyScreen(() => import('./header/ProductDemoDialog').then((m) => m.ProductDemoDialog));
+
+// Billing: the calls, the slice and its selectors, and the one step that
+// sends the window to the payment provider.
+export {
+  billingApi,
+  cancelSubscription,
+  createCheckoutSession,
+  getPaymentHistory,
+  getPlans,
+  getSubscriptionStatus,
+  openBillingPortal,
+  updateSubscription,
+} from './billing/billingApi';
+export {
+  billingReducer,
+  selectAvailablePlans,
+  selectBillingError,
+  selectBillingLoading,
+  selectCheckoutSession,
+  selectPaymentHistory,
+  selectPlansLoading,
+  selectSubscription,
+  type BillingState,
+} from './billing/billingSlice';
+export type { BillingCycle, CheckoutSession, Plan, PlanPrice, Subscription } from './billing/billingTypes';
+export { isProviderAddress, leaveForProvider } from './billing/providerAddress';
+export { useCheckoutRedirect } from './billing/useCheckoutRedirect';
+export { UserSeatsDialog, type UserSeatsDialogProps } from './seats/UserSeatsDialog';

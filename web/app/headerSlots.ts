@@ -1,3 +1,4 @@
+import { DiscountDialog, getSubscriptionStatus, ProductDemoDialog } from '../account';
 import type { HeaderSlots } from '../foundation/layout';
 
 // The header's slots, each filled by the folder that builds it, exported from
@@ -6,4 +7,4 @@ import type { HeaderSlots } from '../foundation/layout';
 //   DiscountDialog, ProductDemoDialog,
 //   helpSections, getSubscriptionStatus    web/account
 // A slot not named here keeps its empty default.
-export const headerSlots: Partial<HeaderSlots> = {};
+export const headerSlots: Partial<HeaderSlots> = { DiscountDialog, ProductDemoDialog, getSubscriptionStatus };

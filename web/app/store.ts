@@ -7,6 +7,7 @@ import {
   spacesReducer,
   userReducer,
 } from '../foundation/store';
+import { billingReducer } from '../account';
 import { placeholderReducer } from './placeholderSlices';
 
 /** The keys the feature folders own, each with its folder's reducer. */
@@ -29,7 +30,7 @@ export interface FeatureReducers {
 // putting it here in place of the placeholder.
 export const featureReducers = {
   snapshots: placeholderReducer('snapshots'),
-  billing: placeholderReducer('billing'),
+  billing: billingReducer,
   exercise: placeholderReducer('exercise'),
   threads: placeholderReducer('threads'),
   organization: placeholderReducer('organization'),

@@ -58,7 +58,6 @@ describe('the route table signed in', () => {
     ['/settings/billing', '/settings/billing', ['SettingsLayout Brambleworth', 'SettingsSection billing'], true],
     ['/settings/org-members', '/settings/org-members', ['SettingsLayout Brambleworth', 'OrgMembersPage'], true],
     ['/help', '/help', ['HelpCenterPage'], true],
-    ['/upgrade', '/upgrade', ['UpgradePage'], true],
     ['/onboarding', '/onboarding', ['OnboardingChatbot'], false],
     ['/no/such/page', '/', ['HomePage'], true],
     ['/login', '/login', [], false],

@@ -9,6 +9,7 @@
 //   GET|DELETE /__standin/requests         the raw request log
 //   POST /__standin/session    {email}     a session token without signing in
 //   GET /__standin/bug-reports             the bug reports received so far
+//   POST /__standin/billing/subscription {email, preset}  switches an account's plan
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import type { ScriptedAnswer } from './control';

@@ -1,7 +1,8 @@
 import { createAsyncThunk } from '@reduxjs/toolkit';
 import axios from 'axios';
 import toast from 'react-hot-toast';
-import { apiClient } from '../../foundation/api/apiClient';
+import { apiClient } from '../../foundation/api';
+import type { FoundationState } from '../../foundation/store';
 import { logSupportActivity } from '../../foundation/support';
 import type {
   BillingEnvelope,
@@ -16,7 +17,9 @@ import type {
 import type { BillingState } from './billingSlice';
 import { leaveForProvider } from './providerAddress';
 
-const createBillingThunk = createAsyncThunk.withTypes<{ state: { billing: BillingState } }>();
+// Typed for the foundation's state with this folder's key as optional, so the
+// header, which knows only the foundation's part, can dispatch the status read.
+const createBillingThunk = createAsyncThunk.withTypes<{ state: FoundationState & { billing?: BillingState } }>();
 
 /** A member of the failed answer's body, when it is a non-empty text. */
 function bodyText(error: unknown, member: 'error' | 'message'): string | undefined {
@@ -57,7 +60,7 @@ export const getSubscriptionStatus = createBillingThunk('billing/getSubscription
   const status = response.data?.data ?? {};
   // Decided here, from the slice as it stands just before this answer goes in:
   // the reducer that stores it stays free of side effects.
-  if (!getState().billing.subscription && status.subscription) logSupportActivity('subscription_created');
+  if (!getState().billing?.subscription && status.subscription) logSupportActivity('subscription_created');
   return status;
 });
 

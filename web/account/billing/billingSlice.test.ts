@@ -1,6 +1,6 @@
-import { configureStore } from '@reduxjs/toolkit';
 import toast from 'react-hot-toast';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { makeStore } from '../../app/store';
 import { delay, http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import {
   cancelSubscription,
@@ -10,7 +10,6 @@ import {
   openBillingPortal,
   updateSubscription,
 } from './billingApi';
-import { billingReducer } from './billingSlice';
 import type { Subscription } from './billingTypes';
 
 const support = vi.hoisted(() => ({ events: [] as string[] }));
@@ -30,7 +29,7 @@ afterEach(() => {
   vi.clearAllMocks();
 });
 
-const billingStore = () => configureStore({ reducer: { billing: billingReducer } });
+const billingStore = () => makeStore();
 const toasts = () => ({
   error: vi.mocked(toast.error).mock.calls.map(([text]) => text),
   success: vi.mocked(toast.success).mock.calls.map(([text]) => text),

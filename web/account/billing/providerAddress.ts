@@ -1,5 +1,5 @@
 import toast from 'react-hot-toast';
-import { buildMode, settings } from '../../foundation/config/settings';
+import { buildMode, settings } from '../../foundation/config';
 
 // The one place that sends the window to the payment provider. The page holds
 // the shell's bridge grants, so a script or data address in a reply must never

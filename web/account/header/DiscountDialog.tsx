@@ -7,7 +7,7 @@ import IconButton from '@mui/material/IconButton';
 import { useEffect, useRef, useState } from 'react';
 import toast from 'react-hot-toast';
 import { useNavigate } from 'react-router';
-import { settings } from '../../foundation/config/settings';
+import { settings } from '../../foundation/config';
 
 export interface DiscountDialogProps {
   open: boolean;

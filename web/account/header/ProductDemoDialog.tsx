@@ -3,7 +3,7 @@ import CloseIcon from '@mui/icons-material/Close';
 import Button from '@mui/material/Button';
 import Dialog from '@mui/material/Dialog';
 import IconButton from '@mui/material/IconButton';
-import { settings } from '../../foundation/config/settings';
+import { settings } from '../../foundation/config';
 import { isSupportWidgetLoaded, openSupportChat, startSupportWidget } from '../../foundation/support';
 
 export interface ProductDemoDialogProps {

@@ -1,7 +1,8 @@
 import { act, screen, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
+import { useLocation } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { renderAccount } from '../renderAccount';
+import { renderWithProviders } from '../../test/renderWithProviders';
 import { DiscountDialog } from './DiscountDialog';
 import { ProductDemoDialog } from './ProductDemoDialog';
 
@@ -23,12 +24,23 @@ afterEach(() => {
   Object.assign(support, { loaded: false, started: 0, chats: [] });
 });
 
+function Location() {
+  const { pathname, search } = useLocation();
+  return <output aria-label="location">{`${pathname}${search}`}</output>;
+}
+
 const location = () => screen.getByLabelText('location').textContent;
 
 describe('the discount dialog', () => {
   function openDiscount() {
     const onClose = vi.fn();
-    return { onClose, ...renderAccount(<DiscountDialog open onClose={onClose} />, { route: '/spaces' }) };
+    return { onClose, ...renderWithProviders(
+        <>
+          <DiscountDialog open onClose={onClose} />
+          <Location />
+        </>,
+        { route: '/spaces' },
+      ) };
   }
 
   it('marks the code copied and says so once the clipboard took it', async () => {
@@ -65,10 +77,10 @@ describe('the discount dialog', () => {
 
 describe('the product demo dialog', () => {
   it('plays the demo with the player chrome hidden, sandboxed', () => {
-    renderAccount(<ProductDemoDialog open onClose={vi.fn()} />);
+    renderWithProviders(<ProductDemoDialog open onClose={vi.fn()} />);
     const frame = screen.getByTitle('Product Demo');
     const src = new URL(frame.getAttribute('src') ?? '');
-    expect(`${src.origin}${src.pathname}`).toBe('https://player.reelhaven.com/embed/bw-product-tour-2026');
+    expect(`${src.origin}${src.pathname}`).toBe('http://127.0.0.1:8787/__standin/demo');
     expect(Object.fromEntries(src.searchParams)).toEqual({
       hide_owner: 'true',
       hide_share: 'true',
@@ -86,7 +98,7 @@ describe('the product demo dialog', () => {
     support.loaded = loaded;
     vi.useFakeTimers();
     const onClose = vi.fn();
-    renderAccount(<ProductDemoDialog open onClose={onClose} />);
+    renderWithProviders(<ProductDemoDialog open onClose={onClose} />);
     act(() => screen.getByRole('button', { name: 'Book a call' }).click());
     expect(onClose).toHaveBeenCalledTimes(1);
     act(() => vi.advanceTimersByTime(untilChat - 1));

@@ -4,7 +4,7 @@ import toast from 'react-hot-toast';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { delay, http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import type { Plan, Subscription } from '../billing/billingTypes';
-import { renderAccount } from '../renderAccount';
+import { renderWithProviders } from '../../test/renderWithProviders';
 import { UpgradePage } from './UpgradePage';
 
 const support = vi.hoisted(() => ({ events: [] as string[] }));
@@ -63,7 +63,7 @@ const requests = (method: string, path: string) =>
   seen.filter((r) => r.method === method && r.url.startsWith(serviceUrl(path))).map((r) => (r.body ? JSON.parse(r.body) : undefined));
 
 async function openPage(route = '/upgrade') {
-  const rendered = renderAccount(
+  const rendered = renderWithProviders(
     <StrictMode>
       <UpgradePage />
     </StrictMode>,
@@ -92,7 +92,7 @@ describe('the page', () => {
       http.get(serviceUrl('billing/subscription'), () => new HttpResponse(null, { status: 500 })),
       http.get(serviceUrl('billing/plans'), () => new HttpResponse(null, { status: 500 })),
     );
-    renderAccount(<UpgradePage />, { route: '/upgrade' });
+    renderWithProviders(<UpgradePage />, { route: '/upgrade' });
     expect(await screen.findByText('Failed to load pricing plans. Please try again.')).toBeInTheDocument();
   });
 
@@ -103,7 +103,7 @@ describe('the page', () => {
         return HttpResponse.json({ success: true, data: [HOBBY] });
       }),
     );
-    renderAccount(<UpgradePage />, { route: '/upgrade' });
+    renderWithProviders(<UpgradePage />, { route: '/upgrade' });
     expect(await screen.findByText('Loading pricing plans...')).toBeInTheDocument();
     expect(await screen.findByRole('article', { name: 'Hobby' })).toBeInTheDocument();
   });
@@ -155,9 +155,11 @@ describe('the cards', () => {
 
 describe('plan changes', () => {
   it('check out Team from Hobby straight away, with no extra seats, showing "Loading..." meanwhile', async () => {
+    let answerCheckout!: () => void;
+    const answered = new Promise<void>((resolve) => (answerCheckout = resolve));
     server.use(
       http.post(serviceUrl('billing/checkout'), async () => {
-        await delay(100);
+        await answered;
         return HttpResponse.json({ success: true, data: { url: 'https://pay.test/cs' } });
       }),
     );
@@ -166,6 +168,7 @@ describe('plan changes', () => {
     expect(await within(card('Team')).findByRole('button', { name: 'Loading...' })).toBeDisabled();
     expect(screen.getByRole('button', { name: 'Monthly' })).toBeDisabled();
     expect(support.events).toEqual(['checkout_initiated']);
+    answerCheckout();
     await vi.waitFor(() => expect(provider.leave).toHaveBeenCalledWith('https://pay.test/cs', 'Failed to create checkout session'));
     expect(requests('POST', 'billing/checkout')).toEqual([{ priceId: 'team_m', additionalUserCount: 0 }]);
     expect(screen.queryByRole('dialog')).toBeNull();

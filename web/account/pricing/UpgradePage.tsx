@@ -3,7 +3,7 @@ import ToggleButtonGroup from '@mui/material/ToggleButtonGroup';
 import { useEffect, useEffectEvent, useRef, useState, type MouseEvent } from 'react';
 import toast from 'react-hot-toast';
 import { useSearchParams } from 'react-router';
-import { settings } from '../../foundation/config/settings';
+import { settings } from '../../foundation/config';
 import { ConfirmationDialog } from '../../foundation/dialogs';
 import { openExternalUrl } from '../../foundation/opener';
 import { logSupportActivity } from '../../foundation/support';

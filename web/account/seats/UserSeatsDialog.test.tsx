@@ -3,7 +3,7 @@ import toast from 'react-hot-toast';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import type { Plan, Subscription } from '../billing/billingTypes';
-import { renderAccount } from '../renderAccount';
+import { renderWithProviders } from '../../test/renderWithProviders';
 import { UserSeatsDialog } from './UserSeatsDialog';
 
 const support = vi.hoisted(() => ({ events: [] as string[] }));
@@ -33,7 +33,7 @@ const requestBodies = (path: string) => seen.filter((r) => r.url === serviceUrl(
 
 function renderDialog(props: Partial<Parameters<typeof UserSeatsDialog>[0]> = {}) {
   const closeModal = vi.fn();
-  const rendered = renderAccount(
+  const rendered = renderWithProviders(
     <UserSeatsDialog isOpen closeModal={closeModal} plan={TEAM} billingCycle="monthly" isUpdate={false} {...props} />,
   );
   return { ...rendered, closeModal };

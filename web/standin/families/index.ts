@@ -1,5 +1,6 @@
 import type { StandinFamily } from '../family';
 import { bugReportsFamily } from './bugReports';
+import { billingFamily } from './billing';
 import { controlRoutes } from './control/routes';
 import { goalsFamily } from './goals';
 import { memoryFamily } from './memory';
@@ -26,6 +27,7 @@ export const families: StandinFamily[] = [
   memoryFamily,
   goalsFamily,
   bugReportsFamily,
+  billingFamily,
   { name: 'progress', routes: progressRoutes },
   { name: 'pageAssets', routes: pageAssetRoutes },
 ];
