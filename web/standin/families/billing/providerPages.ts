@@ -57,5 +57,13 @@ export function portalPage(subscription: SubscriptionRecord | null): string {
 }
 
 export function demoPage(): string {
-  return page('Product tour', '<h1>Product tour</h1><p>The stand-in of the product demo video.</p>');
+  return `<!doctype html>
+<html lang="en">
+<head><meta charset="utf-8"><title>Product tour</title>
+<style>
+  body { margin: 0; min-height: 100vh; display: grid; place-items: center; background: #000; color: #fff; font-family: system-ui, sans-serif; text-align: center; }
+  .play { font-size: 64px; opacity: .8; }
+</style></head>
+<body><main><div class="play" aria-hidden="true">▶</div><h1>Product tour</h1><p>The stand-in of the product demo video.</p></main></body>
+</html>`;
 }
