@@ -1,7 +1,7 @@
 import toast from 'react-hot-toast';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { makeStore } from '../../app/store';
-import { delay, http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
+import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import {
   cancelSubscription,
   createCheckoutSession,
@@ -92,14 +92,16 @@ describe('the slice', () => {
   });
 
   it('keeps one loading flag for all calls but the plans: the first to finish clears it', async () => {
+    let answerTheRest!: () => void;
+    const later = new Promise<void>((resolve) => (answerTheRest = resolve));
     server.use(
       http.get(serviceUrl('billing/subscription'), () => HttpResponse.json({ success: true, data: {} })),
       http.post(serviceUrl('billing/checkout'), async () => {
-        await delay(50);
+        await later;
         return HttpResponse.json({ success: true, data: { url: 'https://pay.test/cs_1' } });
       }),
       http.get(serviceUrl('billing/plans'), async () => {
-        await delay(50);
+        await later;
         return HttpResponse.json({ success: true, data: [{ id: 'h', name: 'Hobby' }] });
       }),
     );
@@ -109,6 +111,7 @@ describe('the slice', () => {
     expect(store.getState().billing).toMatchObject({ isLoading: true, isPlansLoading: true });
     await store.dispatch(getSubscriptionStatus());
     expect(store.getState().billing).toMatchObject({ isLoading: false, isPlansLoading: true });
+    answerTheRest();
     await Promise.all([checkout, plans]);
     expect(store.getState().billing).toMatchObject({
       checkoutSession: { url: 'https://pay.test/cs_1' },

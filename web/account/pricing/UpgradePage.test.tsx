@@ -2,7 +2,7 @@ import { screen, within } from '@testing-library/react';
 import { StrictMode } from 'react';
 import toast from 'react-hot-toast';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { delay, http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
+import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import type { Plan, Subscription } from '../billing/billingTypes';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { UpgradePage } from './UpgradePage';
@@ -97,15 +97,20 @@ describe('the page', () => {
   });
 
   it('shows "Loading pricing plans..." in place of the cards while they load', async () => {
+    let answerPlans!: () => void;
+    const answered = new Promise<void>((resolve) => (answerPlans = resolve));
     server.use(
       http.get(serviceUrl('billing/plans'), async () => {
-        await delay(100);
+        await answered;
         return HttpResponse.json({ success: true, data: [HOBBY] });
       }),
     );
     renderWithProviders(<UpgradePage />, { route: '/upgrade' });
     expect(await screen.findByText('Loading pricing plans...')).toBeInTheDocument();
+    expect(document.querySelector('.pricing-card')).toBeNull();
+    answerPlans();
     expect(await screen.findByRole('article', { name: 'Hobby' })).toBeInTheDocument();
+    expect(screen.queryByText('Loading pricing plans...')).toBeNull();
   });
 
   it('opens "Contact Us" as a new mail through the link opener', async () => {
