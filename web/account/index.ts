@@ -40,4 +40,7 @@ export {
 export type { BillingCycle, CheckoutSession, Plan, PlanPrice, Subscription } from './billing/billingTypes';
 export { isProviderAddress, leaveForProvider } from './billing/providerAddress';
 export { useCheckoutRedirect } from './billing/useCheckoutRedirect';
-export { UserSeatsDialog, type UserSeatsDialogProps } from './seats/UserSeatsDialog';
+
+// The seats dialog the pricing page, the billing settings and the onboarding chat open.
+export const UserSeatsDialog = lazyScreen(() => import('./seats/UserSeatsDialog').then((m) => m.UserSeatsDialog));
+export type { UserSeatsDialogProps } from './seats/UserSeatsDialog';
