@@ -1,6 +1,6 @@
 import type { StandinFamily } from '../family';
-import { bugReportsFamily } from './bugReports';
 import { billingFamily } from './billing';
+import { bugReportsFamily } from './bugReports';
 import { controlRoutes } from './control/routes';
 import { goalsFamily } from './goals';
 import { memoryFamily } from './memory';
