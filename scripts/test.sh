@@ -26,9 +26,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build -j "$jobs"
 
 step "Native tests"
-# The window-manager tests depend on openbox answering in time on a loaded
-# machine; a failing test gets two more tries before the run fails.
-ctest --test-dir build --output-on-failure -j "$jobs" --repeat until-pass:3
+ctest --test-dir build --output-on-failure -j "$jobs"
 
 step "End-to-end tests"
 if (cd web && npm pkg get scripts.e2e | grep -q '^{}$'); then

@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
   std::jthread serving([&] { listener.listen_after_bind(); });
 
   auto manager = desktop::start_window_manager(home.path / "openbox.log");
+  if (!manager) {
+    std::cerr << "openbox did not start managing windows\n";
+    return 1;
+  }
   const auto started = std::chrono::system_clock::now();
   desktop::Process app({argv[1]}, {{"XDG_DATA_HOME", home.path / "data"}}, home.path / "app.log");
   {

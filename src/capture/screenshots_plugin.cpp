@@ -1,6 +1,5 @@
 #include "capture/screenshots_plugin.h"
 
-#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 #include <system_error>
 
 #include "capture/capture_folder.h"
-#include "capture/x11_screens.h"
 #include "shell/args.h"
 #include "shell/os_error.h"
 
@@ -25,12 +23,12 @@ shell::Command on_workers(shell::Handler handler) {
   return shell::Command{shell::Runs::on_workers, std::move(handler)};
 }
 
-// Runs `body` with a fresh X connection, or fails with the connection error.
+// Runs `body` with a connection of its own, or fails with the connection's error.
 template <typename Body>
-Outcome with_screens(Body body) {
-  auto screens = X11Screens::connect();
+Outcome with_screens(ScreenSource& source, Body body) {
+  auto screens = source.connect();
   if (auto* error = std::get_if<std::string>(&screens)) return Outcome::fail(*error);
-  return body(std::get<X11Screens>(screens));
+  return body(*std::get<std::unique_ptr<Screens>>(screens));
 }
 
 // A command whose one argument is the source's `id`.
@@ -65,20 +63,20 @@ Outcome remove_file(const fs::path& file) {
 
 }  // namespace
 
+ScreenshotsPlugin::ScreenshotsPlugin(std::unique_ptr<ScreenSource> source) : source_(std::move(source)) {}
+
 std::optional<std::string> ScreenshotsPlugin::initialize(const shell::PluginSetup& setup) {
   folder_ = capture_folder(setup.app.identifier);
-  // Captures talk to the X server from worker threads, each on its own
-  // connection; Xlib must know before the first connection is opened.
-  if (!XInitThreads()) return std::string("the screen-capture bridge could not set up Xlib threads");
-  return std::nullopt;
+  return source_->prepare();
 }
 
 shell::CommandTable ScreenshotsPlugin::commands() {
   const fs::path folder = folder_;
+  ScreenSource& source = *source_;
   shell::CommandTable t;
 
-  t["list_windows"] = on_workers([](const Call&) {
-    return with_screens([](X11Screens& screens) {
+  t["list_windows"] = on_workers([&source](const Call&) {
+    return with_screens(source, [](Screens& screens) {
       Json list = Json::array();
       for (const WindowInfo& window : screens.windows()) {
         if (!window.minimized) list.push_back(window_record(window));
@@ -87,8 +85,8 @@ shell::CommandTable ScreenshotsPlugin::commands() {
     });
   });
 
-  t["list_monitors"] = on_workers([](const Call&) {
-    return with_screens([](X11Screens& screens) {
+  t["list_monitors"] = on_workers([&source](const Call&) {
+    return with_screens(source, [](Screens& screens) {
       Json list = Json::array();
       for (const MonitorInfo& monitor : screens.monitors()) {
         list.push_back({{"id", monitor.id}, {"name", monitor.name}});
@@ -97,8 +95,8 @@ shell::CommandTable ScreenshotsPlugin::commands() {
     });
   });
 
-  t["capture_window"] = by_id("screenshots:capture_window", [folder](std::uint32_t id) {
-    return with_screens([&](X11Screens& screens) {
+  t["capture_window"] = by_id("screenshots:capture_window", [&source, folder](std::uint32_t id) {
+    return with_screens(source, [&](Screens& screens) {
       const auto windows = screens.windows();
       const auto found = std::ranges::find(windows, id, &WindowInfo::id);
       if (found == windows.end()) return Outcome::fail("Window not found");
@@ -107,8 +105,8 @@ shell::CommandTable ScreenshotsPlugin::commands() {
     });
   });
 
-  t["capture_monitor"] = by_id("screenshots:capture_monitor", [folder](std::uint32_t id) {
-    return with_screens([&](X11Screens& screens) {
+  t["capture_monitor"] = by_id("screenshots:capture_monitor", [&source, folder](std::uint32_t id) {
+    return with_screens(source, [&](Screens& screens) {
       const auto monitors = screens.monitors();
       const auto found = std::ranges::find(monitors, id, &MonitorInfo::id);
       if (found == monitors.end()) return Outcome::fail("Monitor not found");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "capture/screens.h"
 #include "shell/plugin.h"
 
 namespace capture {
@@ -12,11 +14,13 @@ namespace capture {
 // Every command runs on the shell's workers with a connection of its own.
 class ScreenshotsPlugin : public shell::Plugin {
  public:
+  explicit ScreenshotsPlugin(std::unique_ptr<ScreenSource> source);
   std::string name() const override { return "screenshots"; }
   std::optional<std::string> initialize(const shell::PluginSetup& setup) override;
   shell::CommandTable commands() override;
 
  private:
+  std::unique_ptr<ScreenSource> source_;
   std::filesystem::path folder_;
 };
 

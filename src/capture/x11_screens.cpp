@@ -183,20 +183,36 @@ void install_x_error_handler() {
   std::call_once(once, [] { previous_handler = XSetErrorHandler(&on_x_error); });
 }
 
-OrError<X11Screens> X11Screens::connect() {
+OrError<std::unique_ptr<X11Screens>> X11Screens::connect() {
   install_x_error_handler();
   Display* display = XOpenDisplay(nullptr);
   if (!display) return std::string("cannot connect to the X display");
-  return X11Screens(display);
+  return std::unique_ptr<X11Screens>(new X11Screens(display));
 }
 
-X11Screens::X11Screens(X11Screens&& other) noexcept : display_(other.display_) {
-  other.display_ = nullptr;
-}
+X11Screens::~X11Screens() { XCloseDisplay(as_display(display_)); }
 
-X11Screens::~X11Screens() {
-  if (display_) XCloseDisplay(as_display(display_));
-}
+namespace {
+
+class X11Source : public ScreenSource {
+ public:
+  // Commands talk to the X server from worker threads, each on its own
+  // connection; Xlib must know before the first connection is opened.
+  std::optional<std::string> prepare() override {
+    if (!XInitThreads()) return std::string("the screen-capture bridge could not set up Xlib threads");
+    return std::nullopt;
+  }
+
+  OrError<std::unique_ptr<Screens>> connect() override {
+    auto screens = X11Screens::connect();
+    if (auto* error = std::get_if<std::string>(&screens)) return *error;
+    return std::unique_ptr<Screens>(std::move(std::get<std::unique_ptr<X11Screens>>(screens)));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ScreenSource> x11_screen_source() { return std::make_unique<X11Source>(); }
 
 std::vector<WindowInfo> X11Screens::windows() {
   Display* d = as_display(display_);

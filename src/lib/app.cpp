@@ -5,11 +5,13 @@
 #include <optional>
 
 #include "capture/screenshots_plugin.h"
+#include "capture/x11_screens.h"
 #include "lib/commands.h"
 #include "lib/context_thread.h"
 #include "lib/fatal.h"
 #include "lib/setup_main_window.h"
 #include "manifest/generated.h"
+#include "opener/launcher.h"
 #include "opener/opener_plugin.h"
 #include "server/page_server.h"
 #include "shell/app.h"
@@ -74,8 +76,8 @@ void run() {
 
   shell::Builder builder;
   builder.plugin(std::make_unique<PageServerPlugin>(page_server, context))
-      .plugin(std::make_unique<opener::OpenerPlugin>())
-      .plugin(std::make_unique<capture::ScreenshotsPlugin>())
+      .plugin(std::make_unique<opener::OpenerPlugin>(opener::gio_launcher()))
+      .plugin(std::make_unique<capture::ScreenshotsPlugin>(capture::x11_screen_source()))
       .invoke_handler(invoke_handler_shim)
       .setup(setup_main_window);
 

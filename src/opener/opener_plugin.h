@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "opener/launcher.h"
 #include "opener/url_scope.h"
 #include "shell/plugin.h"
 
@@ -12,6 +14,7 @@ namespace opener {
 // intercepts link clicks in the page.
 class OpenerPlugin : public shell::Plugin {
  public:
+  explicit OpenerPlugin(std::unique_ptr<Launcher> launcher);
   std::string name() const override { return "opener"; }
   // Takes the address scope from the permission tables.
   std::optional<std::string> initialize(const shell::PluginSetup& setup) override;
@@ -20,11 +23,8 @@ class OpenerPlugin : public shell::Plugin {
   bool open_external(const std::string& url) override;
 
  private:
+  std::unique_ptr<Launcher> launcher_;
   UrlScope scope_{{}};
 };
-
-// Starts the system's handler for the address without waiting for it; an
-// error text when no handler could be started.
-std::optional<std::string> launch_default_handler(const std::string& url);
 
 }  // namespace opener

@@ -139,6 +139,8 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
   gtk_window_set_default_size(self->gtk(), options.width, options.height);
   gtk_window_set_resizable(self->gtk(), options.resizable);
   gtk_container_add(GTK_CONTAINER(self->window_), view);
+  // The page has the keyboard from the start, as in any browser window.
+  gtk_widget_grab_focus(view);
   g_signal_connect(self->window_, "destroy", G_CALLBACK(&Window::on_destroy), self.get());
 
   webkit_web_view_load_uri(self->view_, options.url.c_str());

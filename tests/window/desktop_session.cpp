@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -81,13 +85,61 @@ std::string capture_output(const std::string& command) {
   return out;
 }
 
+namespace {
+
+struct DisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+bool in_client_list(Display* display, ::Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const Atom list = XInternAtom(display, "_NET_CLIENT_LIST", False);
+  if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, 1 << 16, False, XA_WINDOW, &type, &format,
+                         &count, &remaining, &data) != Success ||
+      !data) {
+    return false;
+  }
+  const auto* clients = reinterpret_cast<const unsigned long*>(data);
+  const bool found = std::find(clients, clients + count, window) != clients + count;
+  XFree(data);
+  return found;
+}
+
+}  // namespace
+
+// A manager that has only just started may already answer queries and name
+// itself on the root window before it handles map requests; a window mapped
+// in that moment is never managed. Only a managed probe proves it is ready.
+bool wait_for_window_manager(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+  if (!display) return false;
+  Display* d = display.get();
+  const ::Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 16, 16, 0, 0, 0);
+  XStoreName(d, probe, "window-manager-probe");
+  bool managed = false;
+  for (auto patience = 250ms; !managed && std::chrono::steady_clock::now() < deadline;
+       patience = std::min<std::chrono::milliseconds>(patience * 2, 4s)) {
+    XUnmapWindow(d, probe);
+    XMapWindow(d, probe);
+    XSync(d, False);
+    const auto retry = std::chrono::steady_clock::now() + patience;
+    while (!(managed = in_client_list(d, probe)) && std::chrono::steady_clock::now() < retry) {
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  XDestroyWindow(d, probe);
+  XSync(d, False);
+  return managed;
+}
+
 std::unique_ptr<Process> start_window_manager(const std::filesystem::path& log) {
   auto manager = std::make_unique<Process>(std::vector<std::string>{"openbox"},
                                            std::map<std::string, std::string>{}, log);
-  for (int i = 0; i < 600; ++i) {
-    if (std::system("wmctrl -m >/dev/null 2>&1") == 0) break;
-    std::this_thread::sleep_for(50ms);
-  }
+  if (!wait_for_window_manager(60s)) return nullptr;
   return manager;
 }
 
@@ -124,6 +176,8 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path, ec);
 }
+
+OwnDataHome::OwnDataHome() { setenv("XDG_DATA_HOME", dir.path.c_str(), 1); }
 
 std::string read_file(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,12 @@ class Process {
 // Runs a command and returns its standard output (empty on failure).
 std::string capture_output(const std::string& command);
 
-// Starts openbox and waits until it manages the display.
+// Waits until a window manager manages windows mapped from now on: a probe
+// window is mapped, and mapped again while the manager has not taken it
+// into its client list. False when the time runs out.
+bool wait_for_window_manager(std::chrono::milliseconds timeout);
+
+// Starts openbox and waits until it manages new windows.
 std::unique_ptr<Process> start_window_manager(const std::filesystem::path& log);
 
 struct WindowGeometry {
@@ -52,6 +58,13 @@ struct TempDir {
   TempDir();
   ~TempDir();
   std::filesystem::path path;
+};
+
+// Points XDG_DATA_HOME at a folder of its own for the whole test program:
+// made before main, so before GLib first reads (and caches) the variable.
+struct OwnDataHome {
+  OwnDataHome();
+  TempDir dir;
 };
 
 std::string read_file(const std::filesystem::path& file);

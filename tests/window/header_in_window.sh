@@ -5,9 +5,9 @@
 # page inside WebKitGTK with the keyboard as a user would, then captures the
 # window and looks for the header's colours where the header must be; last it
 # sends a bug report from the window and looks for it at the stand-in.
-#   header_in_window.sh <brambleworth-standin> <repository> <folder for the captures>
+#   header_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager>
 set -euo pipefail
-exe=$1 repo=$2 out=$3
+exe=$1 repo=$2 out=$3 wait_for_window_manager=$4
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
@@ -25,8 +25,7 @@ fail() {
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+"$wait_for_window_manager" || fail "openbox did not start managing windows"
 
 (cd "$repo/web" && exec npx tsx standin/cli.ts --port 8787) >"$work/standin.log" 2>&1 &
 pids+=($!)
@@ -43,9 +42,11 @@ for _ in $(seq 150); do
 done
 [ -n "$window" ] || fail "no window titled Brambleworth"
 
-# The share of a region's pixels within a few steps of a colour, from a PPM capture.
+# Captures the window as it is now, for share.
+capture() { import -window "$window" -depth 8 "$work/shot.ppm"; }
+
+# The share of a region's pixels within a few steps of a colour, in the last capture.
 share() { # region colour: x y w h RRGGBB
-  import -window "$window" -depth 8 "$work/shot.ppm"
   node -e '
     const fs = require("fs");
     const [x, y, w, h, hex] = process.argv.slice(1);
@@ -63,36 +64,46 @@ share() { # region colour: x y w h RRGGBB
   ' "$@" "$work/shot.ppm"
 }
 
-# The sign-in form, centred in the window: the e-mail field, then the name.
-for _ in $(seq 60); do
-  [ "$(share 0 200 1280 400 1a1625)" != "0.0000" ] && break
-  sleep 0.5
-done
-sleep 2
-import -window "$window" "$out/header-window-signin.png"
-xdotool mousemove --window "$window" 638 265 click 1
+# Polls until the check holds for a fresh capture; false when it never does
+# within the time.
+await_capture() { # seconds check...
+  local deadline=$((SECONDS + $1))
+  shift
+  until capture && "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
+# The sign-in form: its "Continue" button in the primary purple.
+form_shown() { awk -v p="$(share 0 0 1280 800 6b4fbb)" 'BEGIN { exit !(p > 0.01) }'; }
+await_capture 60 form_shown || fail "the sign-in form did not show"
+convert "$work/shot.ppm" "$out/header-window-signin.png"
+
+# The web view has the keyboard once the window is active; the e-mail field
+# is the page's first stop, the name its second.
+xdotool windowactivate --sync "$window"
+xdotool key Tab
 xdotool type --delay 40 'demo@brambleworth.test'
-xdotool mousemove --window "$window" 638 349 click 1
+xdotool key Tab
 xdotool type --delay 40 'Demo Learner'
 xdotool key Return
 
 # Signed in, the home page shows the header: its bar's colour across the top,
-# the active "Learning" entry in mint green inside it, and nothing of the
-# header below its 64 px row.
-for _ in $(seq 40); do
+# the active "Learning" entry in mint green inside it, the avatar's purple at
+# its right end, and nothing of the header below its 64 px row.
+header_shown() {
+  bar=$(share 560 2 100 4 1f1a2e)
   mint=$(share 0 0 1280 64 06e19e)
-  [ "$mint" != "0.0000" ] && break
-  sleep 0.5
-done
-sleep 3
-import -window "$window" "$out/header-window.png"
-bar=$(share 560 2 100 4 1f1a2e)
-mint=$(share 0 0 1280 64 06e19e)
-mint_below=$(share 0 80 1280 600 06e19e)
-avatar=$(share 1180 0 100 64 6b4fbb)
+  mint_below=$(share 0 80 1280 600 06e19e)
+  avatar=$(share 1180 0 100 64 6b4fbb)
+  awk -v b="$bar" -v m="$mint" -v mb="$mint_below" -v a="$avatar" \
+    'BEGIN { exit !(b > 0.9 && m > 0.001 && mb == 0 && a > 0.05) }'
+}
+await_capture 60 header_shown || true
+convert "$work/shot.ppm" "$out/header-window.png"
 echo "bar $bar, mint in header $mint, mint below $mint_below, avatar purple $avatar"
-awk -v b="$bar" -v m="$mint" -v mb="$mint_below" -v a="$avatar" \
-  'BEGIN { exit !(b > 0.9 && m > 0.001 && mb == 0 && a > 0.05) }' || fail "the header is not where it must be"
+header_shown || fail "the header is not where it must be"
 
 # A bug report from inside the window reaches the stand-in service: Control+B,
 # the description (the dialog's field takes the keys at once), then Submit.

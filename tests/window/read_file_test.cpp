@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "lib/commands.h"
 
@@ -75,11 +78,37 @@ TEST_F(ReadFileAsBase64, FolderInsteadOfAFileGivesItsOwnOsError) {
   EXPECT_EQ(answer.error(), "failed to read file: Is a directory (os error 21)");
 }
 
+// Runs `body` with the rights of an ordinary user: in a child process that
+// gives up root's, when the test runs as root (which reads every file).
+std::string as_ordinary_user(const std::function<std::string()>& body) {
+  if (geteuid() != 0) return body();
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_fds[0]);
+    const gid_t nobody = 65534;
+    if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(1);
+    const std::string answer = body();
+    const bool written = ::write(pipe_fds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+    _exit(written ? 0 : 1);
+  }
+  close(pipe_fds[1]);
+  std::string answer;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer : "the child could not give up root's rights";
+}
+
 TEST_F(ReadFileAsBase64, UnreadableFileGivesPermissionDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const auto file = write(folder_ / "window-4.png", "x");
   chmod(file.c_str(), 0);
-  EXPECT_EQ(read(file).error(), "failed to read file: Permission denied (os error 13)");
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  EXPECT_EQ(as_ordinary_user([&] { return read(file).error(); }),
+            "failed to read file: Permission denied (os error 13)");
 }
 
 TEST_F(ReadFileAsBase64, RefusesEveryPathOutsideTheCaptureFolder) {

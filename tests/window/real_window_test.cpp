@@ -54,6 +54,7 @@ std::vector<std::string> entries(const fs::path& folder) {
 TEST(ProductWindow, OpensTitledBrambleworthAt1280By800ResizableAndClosingExitsZero) {
   desktop::TempDir home;
   auto manager = desktop::start_window_manager(home.path / "openbox.log");
+  ASSERT_TRUE(manager) << "openbox did not start managing windows";
   desktop::Process app({product_executable}, {{"XDG_DATA_HOME", home.path / "data"}}, home.path / "app.log");
 
   const auto window = desktop::wait_for_window("Brambleworth", 30s);
@@ -127,6 +128,7 @@ class BridgeFixture : public testing::Test {
 
     listener_ = std::make_unique<Listener>([](const json& point) { inspect(point); });
     auto manager = desktop::start_window_manager(root / "openbox.log");
+    ASSERT_TRUE(manager) << "openbox did not start managing windows";
     desktop::Process app({fixture_executable},
                          {{"XDG_DATA_HOME", root / "data"}, {"XDG_CONFIG_HOME", root / "config"}},
                          root / "app.log");

@@ -1,13 +1,13 @@
-// The window shell and the capture bridge on a real X display (xvfb-run)
+// The window shell and the X side of capture on a real X display (xvfb-run)
 // with openbox: start-up failures, X errors, minimised windows.
 #include <gtest/gtest.h>
+#include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <chrono>
 #include <thread>
 
-#include "capture/screenshots_plugin.h"
 #include "capture/x11_screens.h"
 #include "desktop_session.h"
 #include "shell/app.h"
@@ -18,13 +18,8 @@ using namespace std::chrono_literals;
 
 const shell::AppInfo info{"Brambleworth", "1.0.0", "app.shell.test"};
 
-// Capture files of this run go to a data folder of its own; set before GLib
-// first reads (and caches) the variable.
-struct OwnDataHome {
-  OwnDataHome() { setenv("XDG_DATA_HOME", dir.path.c_str(), 1); }
-  desktop::TempDir dir;
-};
-const OwnDataHome data_home;
+// What the web views of this run store stays in a folder of its own.
+const desktop::OwnDataHome data_home;
 
 class Recorder : public shell::Plugin {
  public:
@@ -84,67 +79,83 @@ bool spin_until(Done done, std::chrono::milliseconds limit = 20000ms) {
   return true;
 }
 
-class CaptureOnDisplay : public testing::Test {
+// The X side of capture on a display with a window manager; the bridge's
+// rules over what it reports are tested without a display.
+class X11OnDisplay : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     manager_ = desktop::start_window_manager("/dev/null");
+    ASSERT_TRUE(manager_) << "openbox did not start managing windows";
     XInitThreads();
     ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
   }
   static void TearDownTestSuite() { manager_.reset(); }
 
-  static shell::Outcome run(shell::CommandTable& commands, const std::string& name, shell::Json args) {
-    return commands.at(name).handler(shell::Call{args, nullptr});
+  void SetUp() override {
+    auto screens = capture::X11Screens::connect();
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<capture::X11Screens>>(screens));
+    screens_ = std::move(std::get<std::unique_ptr<capture::X11Screens>>(screens));
+  }
+
+  std::optional<capture::WindowInfo> listed(std::uint32_t id) {
+    for (const auto& window : screens_->windows()) {
+      if (window.id == id) return window;
+    }
+    return std::nullopt;
   }
 
   static inline std::unique_ptr<desktop::Process> manager_;
+  std::unique_ptr<capture::X11Screens> screens_;
 };
 
-TEST_F(CaptureOnDisplay, AnXErrorIsAnsweredAsAFailureAndTheProcessGoesOn) {
-  auto screens = capture::X11Screens::connect();
-  ASSERT_TRUE(std::holds_alternative<capture::X11Screens>(screens));
-  auto& x = std::get<capture::X11Screens>(screens);
+// Asks the X server, on GTK's own connection, whether the window is viewable.
+bool viewable_on_gtk_connection(GtkWidget* window) {
+  GdkWindow* gdk = gtk_widget_get_window(window);
+  if (!gdk) return false;
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(gdk_window_get_display(gdk)), GDK_WINDOW_XID(gdk),
+                              &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+TEST_F(X11OnDisplay, AnXErrorIsAnsweredAsAFailureAndTheProcessGoesOn) {
   for (std::uint32_t bogus : {0x7ffffffu, 1u, 0xffffffffu}) {
-    const auto grabbed = x.grab_window(bogus);
+    const auto grabbed = screens_->grab_window(bogus);
     ASSERT_TRUE(std::holds_alternative<std::string>(grabbed));
     EXPECT_EQ(std::get<std::string>(grabbed), "Window not found");
   }
-  // GTK's own connection still works after errors on ours.
+  // GTK's own connection still works after errors on ours: the server
+  // answers it about a window GTK has just mapped.
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_show(window);
-  EXPECT_TRUE(spin_until([&] { return gtk_widget_get_mapped(window); }));
+  EXPECT_TRUE(spin_until([&] { return viewable_on_gtk_connection(window); }));
   gtk_widget_destroy(window);
 }
 
-TEST_F(CaptureOnDisplay, MinimisedWindowsAreLeftOutAndCannotBeCaptured) {
-  capture::ScreenshotsPlugin plugin;
-  shell::Authority authority;
-  ASSERT_FALSE(plugin.initialize({info, authority}));
-  auto commands = plugin.commands();
-
+TEST_F(X11OnDisplay, ListsAManagedWindowWithItsTitleAndGrabsItsPixelsUntilItIsMinimised) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "Minimise me");
   gtk_window_set_default_size(GTK_WINDOW(window), 300, 200);
   gtk_widget_show(window);
-  shell::Json last_list;
-  const auto listed = [&] {
-    const auto answer = run(commands, "list_windows", shell::Json::object());
-    last_list = answer.succeeded() ? answer.value() : shell::Json(answer.error());
-    return answer.succeeded() && std::ranges::any_of(answer.value(), [](const shell::Json& w) {
-             return w["title"] == "Minimise me";
-           });
-  };
-  ASSERT_TRUE(spin_until(listed)) << last_list.dump();
+  ASSERT_TRUE(spin_until([&] { return gtk_widget_get_window(window) != nullptr; }));
   const auto id = static_cast<std::uint32_t>(GDK_WINDOW_XID(gtk_widget_get_window(window)));
-  EXPECT_TRUE(run(commands, "capture_window", {{"id", id}}).succeeded());
+
+  ASSERT_TRUE(spin_until([&] { return listed(id).has_value(); }));
+  const auto shown = *listed(id);
+  EXPECT_EQ(shown.title, "Minimise me");
+  EXPECT_FALSE(shown.app_name.empty());
+  EXPECT_FALSE(shown.minimized);
+  const auto grabbed = screens_->grab_window(id);
+  ASSERT_TRUE(std::holds_alternative<capture::RgbaImage>(grabbed)) << std::get<std::string>(grabbed);
+  EXPECT_EQ(std::get<capture::RgbaImage>(grabbed).width, 300u);
+  EXPECT_EQ(std::get<capture::RgbaImage>(grabbed).height, 200u);
 
   gtk_window_iconify(GTK_WINDOW(window));
-  ASSERT_TRUE(spin_until([&] { return !listed(); }));
-  const auto capture = run(commands, "capture_window", {{"id", id}});
-  ASSERT_FALSE(capture.succeeded());
-  EXPECT_EQ(capture.error(), "Minimized windows can't take screenshots");
+  EXPECT_TRUE(spin_until([&] {
+    const auto now = listed(id);
+    return now && now->minimized;
+  }));
   gtk_widget_destroy(window);
-  EXPECT_TRUE(run(commands, "delete_all", shell::Json::object()).succeeded());
 }
 
 }  // namespace
