@@ -55,10 +55,7 @@ shell::Authority authority_from(const manifest::Permissions& permissions) {
   for (const auto& command : permissions.commands) {
     for (const auto& grant : command.grants) {
       std::optional<shell::OriginPattern> remote;
-      if (const auto* origin = std::get_if<manifest::RemoteOrigin>(&grant.context)) {
-        remote = shell::OriginPattern::parse(origin->pattern.to_string());
-        if (!remote) exit_fatal("invalid origin in the permission tables: " + origin->pattern.to_string());
-      }
+      if (const auto* origin = std::get_if<manifest::RemoteOrigin>(&grant.context)) remote.emplace(origin->pattern);
       authority.grant(command.command, {std::move(remote), grant.windows});
     }
   }
@@ -71,7 +68,7 @@ shell::Authority authority_from(const manifest::Permissions& permissions) {
 }  // namespace
 
 void run() {
-  server::PageServer page_server({.host = "localhost", .port = 9527});
+  server::PageServer page_server({.host = "localhost", .port = asset_server_port});
   std::optional<manifest::Context> context;
 
   shell::Builder builder;

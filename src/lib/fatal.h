@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace app {
+#include "shell/exit_status.h"
 
-inline constexpr int fatal_status = 101;
+namespace app {
 
 // Writes the message on a line of standard error and ends the process at once
 // with status 101.

@@ -1,12 +1,12 @@
 #include "lib/setup_main_window.h"
 
-#include "shell/origin.h"
+#include "manifest/url.h"
 
 namespace app {
 
 std::optional<std::string> setup_main_window(shell::App& app) {
   const std::string url = "http://localhost:" + std::to_string(asset_server_port) + "/";
-  if (!shell::parse_page_address(url)) return "valid localhost URL for asset server: " + url;
+  if (auto parsed = manifest::parse_url(url); !parsed) return "valid localhost URL for asset server: " + parsed.error();
   return app.create_window({
       .label = "main",
       .url = url,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,7 +8,7 @@
 
 namespace app {
 
-inline constexpr unsigned asset_server_port = 9527;
+inline constexpr std::uint16_t asset_server_port = 9527;
 
 // The set-up hook: opens the only window, "main", on the page server's
 // address. An error text makes start-up fail.

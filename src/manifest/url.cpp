@@ -1,42 +1,44 @@
 #include "manifest/url.h"
 
+#include <glib.h>
+
 #include <algorithm>
-#include <charconv>
+#include <memory>
 
 namespace manifest {
 namespace {
 
-bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_web_scheme(std::string_view scheme) { return scheme == "http" || scheme == "https"; }
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  std::ranges::transform(out, out.begin(), [](unsigned char c) { return g_ascii_tolower(c); });
   return out;
 }
 
-bool is_special(std::string_view scheme) { return scheme == "http" || scheme == "https"; }
-
-// Characters that never appear unescaped in a URL.
-bool has_forbidden_char(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](unsigned char c) {
-    return c <= 0x20 || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '`' || c == '\\' ||
-           c == '{' || c == '}' || c == '|' || c == '^';
-  });
+bool reads_alike_everywhere(std::string_view text) {
+  return std::ranges::none_of(text, [](unsigned char c) { return c <= 0x20 || c >= 0x7f || c == '\\'; });
 }
 
-bool valid_host(std::string_view host) {
-  if (host.empty()) return false;
-  if (host.front() == '[') {
-    if (host.back() != ']' || host.size() < 3) return false;
-    return std::all_of(host.begin() + 1, host.end() - 1, [](char c) {
-      return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.';
-    });
-  }
-  return std::all_of(host.begin(), host.end(), [](char c) {
-    return is_alpha(c) || is_digit(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%';
-  });
+// The authority's host and port as written: after "//", up to the first
+// "/", "?" or "#", after the last "@".
+std::string_view written_host(std::string_view text) {
+  const auto start = text.find("//");
+  if (start == std::string_view::npos) return {};
+  std::string_view authority = text.substr(start + 2);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  const auto at = authority.rfind('@');
+  return at == std::string_view::npos ? authority : authority.substr(at + 1);
+}
+
+// A name, an IPv4 address or a bracketed IPv6 literal (GLib takes the
+// brackets off); nothing percent-encoded, so nothing decodes into a
+// character that ends a host or begins another part.
+bool valid_host(std::string_view host, std::string_view written) {
+  if (written.find('%') != std::string_view::npos) return false;
+  if (host.find(':') != std::string_view::npos) return g_hostname_is_ip_address(std::string(host).c_str());
+  return std::ranges::all_of(
+      host, [](unsigned char c) { return g_ascii_isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; });
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ std::optional<std::uint16_t> Url::effective_port() const {
 std::string Url::to_string() const {
   std::string out = scheme + ":";
   if (!host.empty()) {
-    out += "//" + host;
+    out += host.find(':') == std::string::npos ? "//" + host : "//[" + host + "]";
     if (port) out += ":" + std::to_string(*port);
   }
   out += path;
@@ -63,58 +65,44 @@ std::string Url::to_string() const {
 Parsed<Url> parse_url(std::string_view text) {
   using Result = Parsed<Url>;
   if (text.empty()) return Result::fail("empty URL");
-  if (has_forbidden_char(text)) return Result::fail("invalid character in URL");
+  if (!reads_alike_everywhere(text)) return Result::fail("invalid character in URL");
 
-  auto colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0 || !is_alpha(text[0]))
-    return Result::fail("relative URL without a base");
-  auto scheme = text.substr(0, colon);
-  if (!std::all_of(scheme.begin(), scheme.end(),
-                   [](char c) { return is_alpha(c) || is_digit(c) || c == '+' || c == '-' || c == '.'; }))
-    return Result::fail("invalid scheme");
-
+  GError* error = nullptr;
+  // Strictly, since GLib's relaxed reading ends an authority where browsers
+  // do not (at a ";"). Percent-encodings stay as they are: decoding is not
+  // needed to compare origins, and a decoded NUL must not make a page
+  // unreadable; a "%" that begins no encoding does.
+  std::unique_ptr<GUri, decltype(&g_uri_unref)> uri(
+      g_uri_parse(std::string(text).c_str(), G_URI_FLAGS_ENCODED, &error), g_uri_unref);
+  if (!uri) {
+    std::string message = error ? error->message : "invalid URL";
+    g_clear_error(&error);
+    return Result::fail(message);
+  }
   Url url;
-  url.scheme = lower(scheme);
-  std::string_view rest = text.substr(colon + 1);
-
-  if (auto hash = rest.find('#'); hash != std::string_view::npos) {
-    url.fragment = std::string(rest.substr(hash + 1));
-    rest = rest.substr(0, hash);
+  url.scheme = lower(g_uri_get_scheme(uri.get()));
+  const char* host = g_uri_get_host(uri.get());
+  url.host = host ? lower(host) : std::string();
+  if (url.host.empty() ? is_web_scheme(url.scheme) : !valid_host(url.host, written_host(text))) {
+    return Result::fail("invalid host");
   }
-  if (auto question = rest.find('?'); question != std::string_view::npos) {
-    url.query = std::string(rest.substr(question + 1));
-    rest = rest.substr(0, question);
-  }
-
-  if (rest.starts_with("//")) {
-    rest.remove_prefix(2);
-    auto slash = rest.find('/');
-    std::string_view authority = rest.substr(0, slash);
-    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash);
-    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-
-    std::string_view host = authority;
-    auto port_colon = authority.rfind(':');
-    if (port_colon != std::string_view::npos && authority.find(']', port_colon) == std::string_view::npos) {
-      host = authority.substr(0, port_colon);
-      auto digits = authority.substr(port_colon + 1);
-      if (!digits.empty()) {
-        unsigned value = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec != std::errc() || end != digits.data() + digits.size() || value > 65535)
-          return Result::fail("invalid port number");
-        url.port = static_cast<std::uint16_t>(value);
-      }
-    }
-    if (!valid_host(host)) return Result::fail("invalid host");
-    url.host = lower(host);
-  } else if (is_special(url.scheme)) {
-    return Result::fail("empty host");
-  }
-
-  url.path = std::string(rest);
-  if (url.path.empty() && is_special(url.scheme)) url.path = "/";
+  if (const int port = g_uri_get_port(uri.get()); port >= 0) url.port = static_cast<std::uint16_t>(port);
+  url.path = g_uri_get_path(uri.get());
+  if (url.path.empty() && is_web_scheme(url.scheme)) url.path = "/";
+  if (const char* query = g_uri_get_query(uri.get())) url.query = query;
+  if (const char* fragment = g_uri_get_fragment(uri.get())) url.fragment = fragment;
   return Result::ok(std::move(url));
+}
+
+bool same_origin(const Url& a, const Url& b) {
+  return a.scheme == b.scheme && a.host == b.host && a.effective_port() == b.effective_port();
+}
+
+std::optional<Url> origin_url(const Url& page) {
+  if (page.scheme != "blob") return page;
+  auto inner = parse_url(page.path);
+  if (!inner || !is_web_scheme(inner.value().scheme)) return std::nullopt;
+  return std::move(inner).value();
 }
 
 }  // namespace manifest

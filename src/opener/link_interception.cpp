@@ -1,11 +1,16 @@
 #include "opener/link_interception.h"
 
-namespace opener {
+#include "opener/openable.h"
 
-const std::string_view link_interception_script = R"JS((() => {
+namespace opener {
+namespace {
+
+constexpr std::string_view script_head = R"JS((() => {
   const shell = window.__BRAMBLEWORTH__;
   if (!shell) return;
-  const schemes = ['http:', 'https:', 'mailto:', 'tel:'];
+  const schemes = [)JS";
+
+constexpr std::string_view script_tail = R"JS(];
   window.addEventListener('click', (event) => {
     if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
     const anchor = event.composedPath().find((node) => node instanceof HTMLAnchorElement);
@@ -23,5 +28,18 @@ const std::string_view link_interception_script = R"JS((() => {
   });
 })();
 )JS";
+
+}  // namespace
+
+std::string link_interception_script() {
+  std::string script(script_head);
+  for (std::string_view scheme : openable_schemes) {
+    script += '\'';
+    script += scheme;  // letters only: safe inside a JS string literal
+    script += ":', ";
+  }
+  script += script_tail;
+  return script;
+}
 
 }  // namespace opener

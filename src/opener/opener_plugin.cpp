@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "opener/link_interception.h"
+#include "opener/openable.h"
 #include "shell/args.h"
 
 namespace opener {
@@ -71,7 +72,7 @@ std::optional<std::string> OpenerPlugin::initialize(const shell::PluginSetup& se
   return std::nullopt;
 }
 
-std::string OpenerPlugin::page_script() const { return std::string(link_interception_script); }
+std::string OpenerPlugin::page_script() const { return link_interception_script(); }
 
 shell::CommandTable OpenerPlugin::commands() {
   shell::CommandTable t;
@@ -90,7 +91,7 @@ shell::CommandTable OpenerPlugin::commands() {
 }
 
 bool OpenerPlugin::open_external(const std::string& url) {
-  if (!scope_.allows(url)) return false;
+  if (!is_openable(url) || !scope_.allows(url)) return false;
   // Called on the main thread inside the event loop.
   launcher_->open_in_background(url);
   return true;

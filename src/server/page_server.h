@@ -13,8 +13,8 @@
 namespace server {
 
 struct PageServerSettings {
-  std::string host = "localhost";
-  int port = 9527;
+  std::string host;
+  std::uint16_t port = 0;
 };
 
 // What the server sends for one request; status 500 with no body when no
@@ -33,7 +33,7 @@ Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files)
 // order, on the server's thread.
 class PageServer {
  public:
-  explicit PageServer(PageServerSettings settings = {});
+  explicit PageServer(PageServerSettings settings);
   ~PageServer();
   PageServer(const PageServer&) = delete;
   PageServer& operator=(const PageServer&) = delete;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "shell/core_commands.h"
+#include "shell/exit_status.h"
 #include "shell/runtime.h"
 
 namespace shell {
@@ -71,7 +72,7 @@ gboolean run_setup(gpointer data) {
     if (auto error = run->hook(run->app)) {
       std::fprintf(stderr, "Failed to setup app: error encountered during setup hook: %s\n",
                    error->c_str());
-      run->runtime.exit_status = 101;
+      run->runtime.exit_status = fatal_status;
       gtk_main_quit();
     }
   }
@@ -88,12 +89,12 @@ int Builder::run(AppInfo info, Authority authority) {
   for (const auto& plugin : runtime.plugins) {
     if (auto error = plugin->initialize(PluginSetup{runtime.info, runtime.authority})) {
       std::fprintf(stderr, "%s\n", error->c_str());
-      return 101;
+      return fatal_status;
     }
   }
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "error while running application: cannot open the display\n");
-    return 101;
+    return fatal_status;
   }
 
   for (const auto& plugin : runtime.plugins) {

@@ -23,14 +23,15 @@ bool Authority::admits(std::string_view command, std::string_view window_label,
                        std::string_view page_url) const {
   const auto found = grants_.find(command);
   if (found == grants_.end()) return false;
-  const auto page = parse_page_address(page_url);
-  if (!page) return false;
-  const bool own_content = page->scheme == own_content_scheme;
+  const auto parsed = manifest::parse_url(page_url);
+  if (!parsed) return false;
+  const manifest::Url& page = parsed.value();
+  const bool own_content = page.scheme == own_content_scheme;
   return std::ranges::any_of(found->second, [&](const Grant& grant) {
     const bool window_ok = std::ranges::any_of(
         grant.windows, [&](const std::string& pattern) { return glob_match(pattern, window_label); });
     if (!window_ok) return false;
-    return grant.remote ? grant.remote->admits(*page) : own_content;
+    return grant.remote ? grant.remote->admits(page) : own_content;
   });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>

@@ -1,23 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "manifest/url.h"
+
 namespace shell {
-
-// The parts of an absolute address that decide where a page comes from.
-// Scheme and host are lower-cased; the port is the written one or the
-// scheme's default.
-struct PageAddress {
-  std::string scheme;
-  std::string host;
-  std::optional<std::uint16_t> port;
-  std::string path;
-};
-
-std::optional<PageAddress> parse_page_address(std::string_view text);
 
 // "*" matches any run of characters, slashes included; everything else
 // matches itself.
@@ -28,12 +15,11 @@ bool glob_match(std::string_view pattern, std::string_view text);
 // empty path or "/" in the pattern admits every path on that origin.
 class OriginPattern {
  public:
-  static std::optional<OriginPattern> parse(std::string_view text);
-  bool admits(const PageAddress& page) const;
-  bool admits(std::string_view page_url) const;
+  explicit OriginPattern(manifest::Url pattern) : pattern_(std::move(pattern)) {}
+  bool admits(const manifest::Url& page) const;
 
  private:
-  PageAddress pattern_;
+  manifest::Url pattern_;
 };
 
 }  // namespace shell

@@ -86,12 +86,6 @@ Responder responder_for(WebKitScriptMessageReply* reply, JSCValue* message) {
 
 bool is_web_scheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
 
-bool is_external_scheme(const std::string& url) {
-  const auto address = parse_page_address(url);
-  if (!address) return false;
-  return is_web_scheme(address->scheme) || address->scheme == "mailto" || address->scheme == "tel";
-}
-
 }  // namespace
 
 Window::Window(std::string label, WindowServices& services)
@@ -100,8 +94,9 @@ Window::Window(std::string label, WindowServices& services)
 std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOptions& options,
                                                                 WindowServices& services) {
   std::unique_ptr<Window> self(new Window(options.label, services));
-  self->home_ = parse_page_address(options.url);
-  if (!self->home_) return "invalid window address " + options.url;
+  auto home = manifest::parse_url(options.url);
+  if (!home) return "invalid window address " + options.url + ": " + home.error();
+  self->home_ = std::move(home).value();
 
   self->content_ = webkit_user_content_manager_new();
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(
@@ -180,10 +175,9 @@ void Window::on_uri_changed(WebKitWebView* view, GParamSpec*, Window* self) {
 }
 
 bool Window::keeps_in_window(const std::string& url) const {
-  const auto target = parse_page_address(url);
-  if (!target || !is_web_scheme(target->scheme)) return true;
-  return target->scheme == home_->scheme && target->host == home_->host &&
-         target->port == home_->port;
+  const auto target = manifest::parse_url(url);
+  if (!target || !is_web_scheme(target.value().scheme)) return true;
+  return manifest::same_origin(target.value(), *home_);
 }
 
 void Window::on_destroy(GtkWidget*, Window* self) {
@@ -225,8 +219,7 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(
             WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (is_external_scheme(url)) self->services_.open_external(url);
+    self->services_.open_external(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
@@ -247,8 +240,7 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
 // window.open asks for a new web view; the application has one window, so
 // the address goes to the system instead and no view is made.
 GtkWidget* Window::on_create(WebKitWebView*, WebKitNavigationAction* action, Window* self) {
-  const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  if (is_external_scheme(url)) self->services_.open_external(url);
+  self->services_.open_external(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
   return nullptr;
 }
 

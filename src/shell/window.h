@@ -60,7 +60,7 @@ class Window {
 
   std::string label_;
   std::string secret_;
-  std::optional<PageAddress> home_;
+  std::optional<manifest::Url> home_;
   std::string committed_url_;
   bool loading_ = false;
   WindowServices& services_;

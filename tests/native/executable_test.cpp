@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -48,6 +50,13 @@ class Child {
   }
 
   void signal(int sig) { kill(pid_, sig); }
+
+  // The name ps and pgrep show for the process.
+  std::string name() const {
+    std::string comm;
+    std::getline(std::ifstream("/proc/" + std::to_string(pid_) + "/comm"), comm);
+    return comm;
+  }
 
   // The exit status, or -1 when the process has not ended within the time.
   int wait_for_exit(std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
@@ -111,6 +120,8 @@ TEST(Executable, ServesTheEmbeddedFrontEndAndEndsWithStatus0OnTerminate) {
     EXPECT_EQ(script->header("content-type"), "text/javascript");
 
     ASSERT_TRUE(wait_for_window("Brambleworth", std::chrono::seconds(20)));
+    // The kernel keeps the first 15 bytes of the executable's name.
+    EXPECT_EQ(app.name(), std::filesystem::path(FIXTURE_EXE).filename().string().substr(0, 15));
     app.signal(sig);
     EXPECT_EQ(app.wait_for_exit(), 0) << strsignal(sig);
   }

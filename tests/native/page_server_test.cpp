@@ -18,12 +18,13 @@ using test_support::raw_request;
 namespace {
 
 constexpr int port = 9527;
+const server::PageServerSettings on_the_port{"localhost", port};
 
 class PageServerTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     context_ = std::make_unique<manifest::Context>(manifest::generated::inner(manifest::generated::embedded_table()));
-    server_ = std::make_unique<server::PageServer>();
+    server_ = std::make_unique<server::PageServer>(on_the_port);
     auto error = server_->start(*context_);
     ASSERT_FALSE(error) << *error;
   }
@@ -171,7 +172,7 @@ TEST_F(PageServerTest, KeptAliveConnectionsAndParallelClientsAllGetTheirFiles) {
 }
 
 TEST_F(PageServerTest, ASecondServerCannotTakeThePort) {
-  server::PageServer second;
+  server::PageServer second(on_the_port);
   auto error = second.start(*context_);
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("Address already in use"), std::string::npos) << *error;
@@ -197,7 +198,7 @@ TEST(PageServerWithoutStartPage, AnswersStatus500WithAnEmptyBody) {
   static const std::uint16_t pilots[] = {0};
   static const manifest::EmbeddedTable table{1, pilots, slots};
   auto context = manifest::generated::inner(table);
-  server::PageServer server;
+  server::PageServer server(on_the_port);
   ASSERT_FALSE(server.start(context));
 
   auto missing = raw_exchange(port, raw_request("GET", "/spaces/abc"));

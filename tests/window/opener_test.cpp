@@ -87,7 +87,9 @@ TEST_F(Opener, ReportsTheHandlersFailureAndBadArguments) {
 
 TEST_F(Opener, AnOutsideAddressOfTheWindowGoesToTheSystemOnlyWithinTheScope) {
   EXPECT_TRUE(plugin_.open_external("https://example.net/from-link"));
-  EXPECT_FALSE(plugin_.open_external("file:///etc/passwd"));
+  for (const char* url : {"file:///etc/passwd", "about:blank", "javascript:alert(1)", "http://evil.com\\@x/"}) {
+    EXPECT_FALSE(plugin_.open_external(url)) << url;
+  }
   EXPECT_EQ(desktop_.opened_in_background, std::vector<std::string>{"https://example.net/from-link"});
   EXPECT_TRUE(desktop_.opened.empty());
 }

@@ -4,6 +4,12 @@
 
 namespace {
 
+// A page address the pattern admits; one that does not parse admits nothing.
+bool admits(const shell::OriginPattern& pattern, const char* page) {
+  const auto parsed = manifest::parse_url(page);
+  return parsed && pattern.admits(parsed.value());
+}
+
 struct OriginCase {
   const char* pattern;
   const char* page;
@@ -14,9 +20,9 @@ class OriginMatching : public testing::TestWithParam<OriginCase> {};
 
 TEST_P(OriginMatching, ComparesSchemeHostAndPortExactly) {
   const auto& c = GetParam();
-  const auto pattern = shell::OriginPattern::parse(c.pattern);
+  const auto pattern = manifest::parse_url(c.pattern);
   ASSERT_TRUE(pattern) << c.pattern;
-  EXPECT_EQ(pattern->admits(c.page), c.admitted) << c.pattern << " vs " << c.page;
+  EXPECT_EQ(admits(shell::OriginPattern(pattern.value()), c.page), c.admitted) << c.pattern << " vs " << c.page;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,6 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"http://localhost:9527", "http://localhost.evil.com:9527/", false},
         OriginCase{"http://localhost:9527", "http://evil.localhost:9527/", false},
         OriginCase{"http://localhost:9527", "http://localhost:9527@evil.com/", false},
+        OriginCase{"http://localhost:9527", "http://evil.com\\@localhost:9527/", false},
+        OriginCase{"http://localhost:9527", "http://evil.com@localhost:9527/", true},
+        OriginCase{"http://localhost:9527", "http://localhost%2f.evil.com:9527/", false},
+        OriginCase{"http://localhost:9527", "http://local host:9527/", false},
+        OriginCase{"http://localhost:9527", "http://localhost.:9527/", false},
+        OriginCase{"http://localhost:9527", "http://localhost:09527/", true},
+        OriginCase{"http://localhost:9527", "http://localhost:9527/x#%", false},
+        OriginCase{"http://localhost:9527", "http://localhost:9527/x?x=%zz", false},
+        OriginCase{"http://localhost:9527", "http://localhost;9527/", false},
+        OriginCase{"http://localhost:9527", "http://localhost:9527/x?x=%00", true},
+        OriginCase{"http://localhost:9527", "blob:http://localhost:9527/5e1c", false},
+        OriginCase{"http://localhost:9527", "http://[::1]:9527/", false},
         OriginCase{"http://127.0.0.1:9527", "http://127.0.0.1:9527@evil/", false},
         OriginCase{"http://127.0.0.1:9527", "http://127.0.0.1.evil.com:9527/", false},
         OriginCase{"http://localhost:9527", "https://localhost:9527/", false},
@@ -75,11 +93,5 @@ INSTANTIATE_TEST_SUITE_P(
                     GlobCase{"https://*", "file:///etc/passwd", false},
                     GlobCase{"http://*", " http://example.com", false},
                     GlobCase{"a*b*c", "aXXbYYc", true}, GlobCase{"a*b*c", "aXXbYY", false}));
-
-TEST(PageAddress, DefaultPortFollowsTheScheme) {
-  EXPECT_EQ(shell::parse_page_address("http://localhost/")->port, 80);
-  EXPECT_EQ(shell::parse_page_address("https://localhost/")->port, 443);
-  EXPECT_FALSE(shell::parse_page_address("mailto:a@b.c")->port.has_value());
-}
 
 }  // namespace

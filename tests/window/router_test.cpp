@@ -12,12 +12,14 @@ using shell::Outcome;
 
 constexpr const char* page = "http://localhost:9527/";
 
+shell::OriginPattern origin(const char* text) { return shell::OriginPattern(manifest::parse_url(text).value()); }
+
 shell::Authority tables() {
   shell::Authority authority;
   for (const char* command : {"read_file_as_base64", "window:title", "screenshots:list_windows"}) {
     authority.grant(command, {std::nullopt, {"main"}});
-    authority.grant(command, {shell::OriginPattern::parse("http://localhost:9527"), {"main"}});
-    authority.grant(command, {shell::OriginPattern::parse("http://127.0.0.1:9527"), {"main"}});
+    authority.grant(command, {origin("http://localhost:9527"), {"main"}});
+    authority.grant(command, {origin("http://127.0.0.1:9527"), {"main"}});
   }
   return authority;
 }
