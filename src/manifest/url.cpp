@@ -8,7 +8,11 @@
 namespace manifest {
 namespace {
 
-bool is_web_scheme(std::string_view scheme) { return scheme == "http" || scheme == "https"; }
+std::optional<std::uint16_t> default_port(std::string_view scheme) {
+  if (scheme == "http") return 80;
+  if (scheme == "https") return 443;
+  return std::nullopt;
+}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -43,12 +47,7 @@ bool valid_host(std::string_view host, std::string_view written) {
 
 }  // namespace
 
-std::optional<std::uint16_t> Url::effective_port() const {
-  if (port) return port;
-  if (scheme == "http") return 80;
-  if (scheme == "https") return 443;
-  return std::nullopt;
-}
+std::optional<std::uint16_t> Url::effective_port() const { return port ? port : default_port(scheme); }
 
 std::string Url::to_string() const {
   std::string out = scheme + ":";
@@ -92,6 +91,16 @@ Parsed<Url> parse_url(std::string_view text) {
   if (const char* query = g_uri_get_query(uri.get())) url.query = query;
   if (const char* fragment = g_uri_get_fragment(uri.get())) url.fragment = fragment;
   return Result::ok(std::move(url));
+}
+
+bool is_web_scheme(std::string_view scheme) { return scheme == "http" || scheme == "https"; }
+
+std::string serialized_origin(const Url& url) {
+  Url origin;
+  origin.scheme = url.scheme;
+  origin.host = url.host;
+  if (url.port != default_port(url.scheme)) origin.port = url.port;
+  return origin.to_string();
 }
 
 bool same_origin(const Url& a, const Url& b) {

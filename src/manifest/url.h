@@ -36,8 +36,15 @@ struct Url {
 // encoding; the web view's own addresses carry none of the former.
 Parsed<Url> parse_url(std::string_view text);
 
+// "http" and "https", the schemes of pages from the web.
+bool is_web_scheme(std::string_view scheme);
+
 // Scheme, host and effective port are the same.
 bool same_origin(const Url& a, const Url& b);
+
+// The origin as a page reads it from location.origin: scheme, "://", host
+// and the port unless it is the scheme's default.
+std::string serialized_origin(const Url& url);
 
 // The URL that names the origin a page belongs to: the page itself, or for
 // a "blob:" address the http(s) address it carries (nothing when it carries

@@ -1,14 +1,19 @@
 #include "shell/bridge_script.h"
 
+#include <nlohmann/json.hpp>
+
 namespace shell {
 namespace {
 
 // Everything the script uses is taken at document start, before any page
-// code runs, so later changes to JSON, Promise or the handler object cannot
-// reach the secret or the replies. The message is assembled by string
+// code runs: the document's origin, and JSON, Promise and the handler
+// object, so later changes to them cannot reach the secret or the replies. The message is assembled by string
 // concatenation for the same reason: no page hook (toJSON, setters) ever
 // sees the object that holds the secret.
 constexpr std::string_view script_head = R"JS((() => {
+  if (location.origin !== )JS";
+
+constexpr std::string_view script_handler = R"JS() return;
   const handler = window.webkit && window.webkit.messageHandlers &&
     window.webkit.messageHandlers.brambleworth;
   if (!handler) return;
@@ -47,8 +52,13 @@ constexpr std::string_view script_tail = R"JS(;
 
 }  // namespace
 
-std::string bridge_script(std::string_view secret) {
+// The text as a JS string literal: JSON's quoting is JavaScript's.
+std::string quoted(std::string_view text) { return nlohmann::json(text).dump(); }
+
+std::string bridge_script(std::string_view secret, std::string_view origin) {
   std::string script(script_head);
+  script += quoted(origin);
+  script += script_handler;
   script += '"';
   script += secret;  // hex digits only: safe inside a JS string literal
   script += '"';

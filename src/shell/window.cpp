@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "shell/bridge_script.h"
+#include "shell/navigation.h"
 #include "shell/router.h"
 
 namespace shell {
@@ -84,19 +86,31 @@ Responder responder_for(WebKitScriptMessageReply* reply, JSCValue* message) {
   });
 }
 
-bool is_web_scheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
+// What a home page of the window looks like to WebKit's user-script filter,
+// which knows no ports: scheme, host and any path.
+std::string page_pattern(const manifest::Url& home) {
+  manifest::Url pattern;
+  pattern.scheme = home.scheme;
+  pattern.host = home.host;
+  pattern.path = "/*";
+  return pattern.to_string();
+}
+
+std::string escaped(const std::string& text) {
+  std::unique_ptr<char, decltype(&g_free)> markup(g_markup_escape_text(text.c_str(), -1), g_free);
+  return markup.get();
+}
 
 }  // namespace
 
-Window::Window(std::string label, WindowServices& services)
-    : label_(std::move(label)), secret_(new_secret()), services_(services) {}
+Window::Window(std::string label, manifest::Url home, WindowServices& services)
+    : label_(std::move(label)), secret_(new_secret()), home_(std::move(home)), services_(services) {}
 
 std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOptions& options,
                                                                 WindowServices& services) {
-  std::unique_ptr<Window> self(new Window(options.label, services));
   auto home = manifest::parse_url(options.url);
   if (!home) return "invalid window address " + options.url + ": " + home.error();
-  self->home_ = std::move(home).value();
+  std::unique_ptr<Window> self(new Window(options.label, std::move(home).value(), services));
 
   self->content_ = webkit_user_content_manager_new();
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(
@@ -107,15 +121,9 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
       "script-message-with-reply-received::" + std::string(bridge_handler_name);
   g_signal_connect(self->content_, signal.c_str(), G_CALLBACK(&Window::on_message), self.get());
 
-  std::vector<std::string> scripts{bridge_script(self->secret_)};
+  std::vector<std::string> scripts{bridge_script(self->secret_, manifest::serialized_origin(self->home_))};
   scripts.insert(scripts.end(), services.page_scripts.begin(), services.page_scripts.end());
-  for (const std::string& source : scripts) {
-    WebKitUserScript* script = webkit_user_script_new(
-        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(self->content_, script);
-    webkit_user_script_unref(script);
-  }
+  self->add_page_scripts(scripts);
 
   GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager",
                                             self->content_, nullptr));
@@ -127,7 +135,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
   g_signal_connect(view, "decide-policy", G_CALLBACK(&Window::on_decide_policy), self.get());
   g_signal_connect(view, "create", G_CALLBACK(&Window::on_create), self.get());
   g_signal_connect(view, "load-changed", G_CALLBACK(&Window::on_load_changed), self.get());
-  g_signal_connect(view, "notify::uri", G_CALLBACK(&Window::on_uri_changed), self.get());
+  g_signal_connect(view, "load-failed", G_CALLBACK(&Window::on_load_failed), self.get());
 
   self->window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(self->gtk(), options.title.c_str());
@@ -154,30 +162,76 @@ Window::~Window() {
   }
 }
 
-std::string Window::page_url() const { return committed_url_; }
+// Only pages of the home origin get the scripts, and with them the bridge:
+// a page of another origin never holds the bridge object or its secret.
+void Window::add_page_scripts(const std::vector<std::string>& sources) {
+  const std::string pattern = page_pattern(home_);
+  const char* allow[] = {pattern.c_str(), nullptr};
+  for (const std::string& source : sources) {
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    webkit_user_content_manager_add_script(content_, script);
+    webkit_user_script_unref(script);
+  }
+}
 
 void Window::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Window* self) {
-  if (event == WEBKIT_LOAD_STARTED) self->loading_ = true;
-  if (event == WEBKIT_LOAD_COMMITTED) {
-    self->loading_ = false;
-    const char* uri = webkit_web_view_get_uri(view);
-    self->committed_url_ = uri ? uri : "";
+  switch (event) {
+    case WEBKIT_LOAD_STARTED:
+      self->load_pending_ = true;
+      break;
+    case WEBKIT_LOAD_COMMITTED: {
+      self->load_pending_ = false;
+      const char* uri = webkit_web_view_get_uri(view);
+      self->committed(uri ? uri : "");
+      break;
+    }
+    case WEBKIT_LOAD_FINISHED:
+      self->load_pending_ = false;
+      break;
+    case WEBKIT_LOAD_REDIRECTED:
+      break;
   }
-  if (event == WEBKIT_LOAD_FINISHED) self->loading_ = false;
 }
 
-// Same-document changes (history.pushState, a fragment) move the address
-// without a load; they keep the origin, and the address follows them.
-void Window::on_uri_changed(WebKitWebView* view, GParamSpec*, Window* self) {
-  if (self->loading_) return;
-  const char* uri = webkit_web_view_get_uri(view);
-  self->committed_url_ = uri ? uri : "";
+void Window::committed(const std::string& address) {
+  committed_ = address;
+  if (destination_of(address, home_) == Destination::home) {
+    showing_load_error_ = false;
+    if (manifest::is_web_scheme(manifest::parse_url(address).value().scheme)) last_good_ = address;
+    return;
+  }
+  if (showing_load_error_) return;  // the page that says why nothing else is shown
+  // A document of another origin that needs no response to show (such as
+  // about:blank) passes the policy; it does not stay.
+  return_home("the window was sent to a page of another origin");
 }
 
-bool Window::keeps_in_window(const std::string& url) const {
-  const auto target = manifest::parse_url(url);
-  if (!target || !is_web_scheme(target.value().scheme)) return true;
-  return manifest::same_origin(target.value(), *home_);
+void Window::return_home(const std::string& why) {
+  if (last_good_.empty()) return show_load_error(why);
+  webkit_web_view_load_uri(view_, last_good_.c_str());
+}
+
+void Window::show_load_error(const std::string& why) {
+  showing_load_error_ = true;
+  const std::string page = "<!doctype html><meta charset=\"utf-8\"><title>Brambleworth</title>"
+                           "<body style=\"font-family: sans-serif; background: #1a1625; color: #fff\">"
+                           "<h1>The application's page could not be shown</h1><p>" +
+                           escaped(why) + "</p><p><a style=\"color: #8c6ff0\" href=\"" +
+                           escaped(manifest::serialized_origin(home_)) + "/\">Try again</a></p></body>";
+  // About:blank, so the page carries no bridge and names no address it failed for.
+  webkit_web_view_load_alternate_html(view_, page.c_str(), "about:blank", nullptr);
+}
+
+// WebKit would show its own error page under the failed address, as if that
+// page had been loaded. The last good page stays instead; only when the
+// window shows none does it say why.
+gboolean Window::on_load_failed(WebKitWebView*, WebKitLoadEvent, char*, GError* error, Window* self) {
+  self->load_pending_ = false;
+  if (destination_of(self->committed_, self->home_) != Destination::home && !self->showing_load_error_) {
+    self->show_load_error(error ? error->message : "the page could not be loaded");
+  }
+  return TRUE;
 }
 
 void Window::on_destroy(GtkWidget*, Window* self) {
@@ -202,16 +256,26 @@ gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value,
   std::string command = message["command"].get<std::string>();
   const auto secret = message.find("secret");
   if (secret == message.end() || !secret->is_string() || *secret != self->secret_) {
-    // Not the top frame's bridge: a sub-frame or other code posting directly.
+    // Not the bridge of a home page's top frame: a sub-frame, another
+    // document, or code posting directly.
+    responder.reject(not_allowed(command));
+    return TRUE;
+  }
+  if (self->load_pending_) {
+    // The document that sent it is on its way out; what replaces it is not
+    // known until it commits.
     responder.reject(not_allowed(command));
     return TRUE;
   }
   Json args = message.value("args", Json::object());
   self->services_.router.route(Invocation{std::move(command), std::move(args), std::move(responder)},
-                               self->label_, self->page_url(), self);
+                               self->label_, self->committed_, self);
   return TRUE;
 }
 
+// A navigation action does not say which frame it is for, so main-frame
+// pages are decided at their response, where it does; an address that never
+// gets one ends in a failed load or, when it commits, is replaced.
 gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   WebKitPolicyDecisionType type, Window* self) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
@@ -228,9 +292,15 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
     if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
     const std::string url =
         webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
-    if (self->keeps_in_window(url)) return FALSE;
-    // The application's window never turns into an outside page.
-    self->services_.open_external(url);
+    switch (destination_of(url, self->home_)) {
+      case Destination::home:
+        return FALSE;  // shown, or saved as a download
+      case Destination::outside_web:
+        self->services_.open_external(url);
+        break;
+      case Destination::elsewhere:
+        break;
+    }
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }

@@ -1,6 +1,7 @@
 // The real executables on an X display under openbox: the product's window,
 // and a variant embedding tests/fixtures/bridge-page whose script drives the
-// bridge and reports every answer to a listener of this test.
+// bridge and reports every answer to a listener of this test. The listener
+// also serves the pages of another origin (tests/fixtures/outside).
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -21,7 +22,7 @@ using nlohmann::json;
 
 std::string product_executable;
 std::string fixture_executable;
-std::string frame_page;
+fs::path outside_pages;
 
 constexpr int listener_port = 9531;
 constexpr const char* identifier = "app.brambleworth.desktop";
@@ -70,10 +71,12 @@ TEST(ProductWindow, OpensTitledBrambleworthAt1280By800ResizableAndClosingExitsZe
 }
 
 // Collects the fixture's reports; checkpoints are answered only after the
-// test has looked at the capture folder.
+// test has looked at the capture folder. `opened` is the file the test's URL
+// handler writes each address it is given to.
 class Listener {
  public:
-  explicit Listener(std::function<void(const json&)> on_checkpoint) : on_checkpoint_(std::move(on_checkpoint)) {
+  Listener(std::function<void(const json&)> on_checkpoint, fs::path opened)
+      : on_checkpoint_(std::move(on_checkpoint)), opened_(std::move(opened)) {
     server_.Post("/report", [this](const httplib::Request& request, httplib::Response& response) {
       const json report = json::parse(request.body, nullptr, false);
       {
@@ -87,11 +90,23 @@ class Listener {
       on_checkpoint_(json::parse(request.body, nullptr, false));
       response.set_header("Access-Control-Allow-Origin", "*");
     });
-    server_.Get("/frame", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content(desktop::read_file(frame_page), "text/html");
+    server_.Get(R"(/([a-z]+\.html))", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(desktop::read_file(outside_pages / request.matches[1].str()), "text/html");
+      response.set_header("Access-Control-Allow-Origin", "*");
     });
     server_.Get("/elsewhere", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("<!doctype html><title>Elsewhere</title>", "text/html");
+    });
+    // Answers "yes" once the URL handler has been given the address.
+    server_.Get("/await-opened", [this](const httplib::Request& request, httplib::Response& response) {
+      const std::string line = request.get_param_value("url") + "\n";
+      bool opened = false;
+      for (int i = 0; i < 200 && !opened; ++i) {
+        opened = desktop::read_file(opened_).find(line) != std::string::npos;
+        if (!opened) std::this_thread::sleep_for(50ms);
+      }
+      response.set_content(opened ? "yes" : "no", "text/plain");
+      response.set_header("Access-Control-Allow-Origin", "*");
     });
     server_.bind_to_port("127.0.0.1", listener_port);
     thread_ = std::jthread([this] { server_.listen_after_bind(); });
@@ -109,8 +124,18 @@ class Listener {
     return it == reports_.end() ? json{{"missing", step}} : it->second;
   }
 
+  std::vector<std::string> steps_starting_with(const std::string& prefix) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> steps;
+    for (const auto& [step, report] : reports_) {
+      if (step.starts_with(prefix)) steps.push_back(step);
+    }
+    return steps;
+  }
+
  private:
   std::function<void(const json&)> on_checkpoint_;
+  fs::path opened_;
   httplib::Server server_;
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -126,7 +151,7 @@ class BridgeFixture : public testing::Test {
     folder_ = root / "data" / identifier / "captures";
     install_url_handler(root);
 
-    listener_ = std::make_unique<Listener>([](const json& point) { inspect(point); });
+    listener_ = std::make_unique<Listener>([](const json& point) { inspect(point); }, root / "opened.txt");
     auto manager = desktop::start_window_manager(root / "openbox.log");
     ASSERT_TRUE(manager) << "openbox did not start managing windows";
     desktop::Process app({fixture_executable},
@@ -171,6 +196,10 @@ class BridgeFixture : public testing::Test {
     } else if (name == "after_second_capture") {
       folder_after_second_ = entries(folder_);
       second_capture_ = desktop::read_file(point.value("path", ""));
+    } else if (name == "before_intrusions") {
+      folder_before_intrusions_ = entries(folder_);
+    } else if (name == "after_intrusions") {
+      folder_after_intrusions_ = entries(folder_);
     }
   }
 
@@ -189,7 +218,12 @@ class BridgeFixture : public testing::Test {
     EXPECT_TRUE(r.value("error", "").starts_with(prefix)) << step << ": " << r.dump();
   }
 
-  void SetUp() override { ASSERT_TRUE(finished_) << "the fixture page did not finish\n" << log_; }
+  void SetUp() override {
+    ASSERT_TRUE(finished_) << "the fixture page did not finish; it reported "
+                           << json(listener_->steps_starting_with("")).dump() << "\n"
+                           << answer("crashed").dump() << "\n"
+                           << log_;
+  }
 
   static inline std::unique_ptr<desktop::TempDir> home_;
   static inline std::unique_ptr<Listener> listener_;
@@ -198,6 +232,7 @@ class BridgeFixture : public testing::Test {
   static inline std::optional<int> exit_status_;
   static inline std::string log_;
   static inline std::vector<std::string> folder_after_first_, folder_after_second_;
+  static inline std::vector<std::string> folder_before_intrusions_, folder_after_intrusions_;
   static inline std::string first_capture_, second_capture_;
 };
 
@@ -325,8 +360,41 @@ TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
 TEST_F(BridgeFixture, WindowNeverNavigatesAwayAndClosingExitsZero) {
   EXPECT_TRUE(answer("done")["value"]["href"].get<std::string>().starts_with("http://localhost:9527/"))
       << answer("done").dump();
+  EXPECT_EQ(answer("elsewhere_opened")["value"], true);
   EXPECT_EQ(answer("after_blocked_navigation")["value"], "Brambleworth");
   EXPECT_EQ(exit_status_, 0) << log_;
+}
+
+TEST_F(BridgeFixture, NoOutsidePageEverShowsInTheWindowNorReachesACommand) {
+  EXPECT_EQ(listener_->steps_starting_with("intruder"), std::vector<std::string>{});
+  const json tried = answer("intrusions")["value"];
+  ASSERT_EQ(tried.size(), 8u) << answer("intrusions").dump();
+  for (const json& intrusion : tried) {
+    const std::string route = intrusion["route"];
+    EXPECT_TRUE(intrusion["href"].get<std::string>().starts_with("http://localhost:9527/")) << intrusion.dump();
+    // The ways to an http(s) address end in the system's browser; the rest nowhere.
+    EXPECT_EQ(intrusion["outcome"],
+              route == "top-navigation" || route == "top-link" || route == "nul-escape" ? json(true) : json("ignored"))
+        << intrusion.dump();
+  }
+  const std::string opened = desktop::read_file(home_->path / "opened.txt");
+  EXPECT_EQ(opened.find("intruder-"), std::string::npos) << opened;
+  EXPECT_FALSE(folder_before_intrusions_.empty());
+  EXPECT_EQ(folder_after_intrusions_, folder_before_intrusions_);
+  // Sent to about:blank, the window loads the last page that committed again.
+  const json returned = answer("returned_home")["value"];
+  EXPECT_EQ(returned["from"], "http://localhost:9527/#stay") << returned.dump();
+  EXPECT_EQ(returned["href"], "http://localhost:9527/") << returned.dump();
+}
+
+TEST_F(BridgeFixture, CallsWhileThePageNavigatesToAddressesThatFailAreAnsweredOrRefusedAndThePageStays) {
+  const json failing = answer("failing_navigations")["value"];
+  ASSERT_FALSE(failing["answers"].empty()) << failing.dump();
+  for (const json& answer : failing["answers"]) {
+    EXPECT_TRUE(answer == "Brambleworth" || answer == "Command window:title not allowed by ACL") << answer;
+  }
+  EXPECT_EQ(failing["href"], "http://localhost:9527/#stay");
+  EXPECT_EQ(failing["after"]["value"], "Brambleworth") << failing.dump();
 }
 
 }  // namespace
@@ -337,7 +405,7 @@ int main(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag == "--product") product_executable = argv[i + 1];
     if (flag == "--fixture") fixture_executable = argv[i + 1];
-    if (flag == "--frame-page") frame_page = argv[i + 1];
+    if (flag == "--outside-pages") outside_pages = argv[i + 1];
   }
   return RUN_ALL_TESTS();
 }
