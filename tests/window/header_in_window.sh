@@ -106,10 +106,11 @@ echo "bar $bar, mint in header $mint, mint below $mint_below, avatar purple $ava
 header_shown || fail "the header is not where it must be"
 
 # A bug report from inside the window reaches the stand-in service: Control+B,
-# the description (the dialog's field takes the keys at once), then Submit.
-xdotool mousemove --window "$window" 640 500 click 1
+# the description (the dialog's field takes the keys once the white dialog
+# shows), then Submit.
+dialog_shown() { awk -v w="$(share 400 260 480 260 ffffff)" 'BEGIN { exit !(w > 0.5) }'; }
 xdotool key ctrl+b
-sleep 1
+await_capture 30 dialog_shown || fail "the bug report dialog did not open"
 xdotool type --delay 40 'Reported from the real window'
 xdotool key Tab Tab Return
 reports=
