@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the local demo need.
-# Safe to run again: apt-get skips what is already there.
+# Installs the Debian 12 packages the build, the tests and the local demo need,
+# then checks for the one prerequisite it cannot install: Node.js 20.19 or
+# newer with npm. Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git curl
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libcpp-httplib-dev nlohmann-json3-dev libbrotli-dev
   libx11-dev libxrandr-dev libpng-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev
   clang libclang-rt-14-dev
-  nodejs
   xvfb xauth openbox wmctrl x11-utils imagemagick xdotool
   chromium fonts-dejavu-core
-  dbus-x11 at-spi2-core
+  dbus-x11 dbus-daemon at-spi2-core
 )
 
 missing=()
@@ -28,3 +28,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -q
   $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# Vite 8 and ESLint 10 need Node.js 20.19 or newer; Debian 12's own nodejs
+# package is version 18 and comes without npm, so it is not installed here.
+need_node() {
+  echo "Brambleworth's front end needs Node.js 20.19 or newer, with npm. $1" >&2
+  echo "Install Node.js 20.19+ (a current LTS release, which includes npm) and run this again." >&2
+  echo "Debian 12's own nodejs package is version 18 without npm, too old for the build." >&2
+  exit 1
+}
+command -v node >/dev/null 2>&1 || need_node "No node was found."
+node_version=$(node --version)
+node -e '
+  const [major, minor] = process.versions.node.split(".").map(Number);
+  process.exit(major > 20 || (major === 20 && minor >= 19) ? 0 : 1);
+' || need_node "Found node $node_version."
+command -v npm >/dev/null 2>&1 || need_node "Found node $node_version, but no npm."

@@ -12,13 +12,14 @@ step "Installing system packages"
 ./scripts/install-deps.sh
 
 step "Installing front-end packages"
-(cd web && npm ci --no-audit --no-fund)
+./scripts/install-web-packages.sh
 
 step "Front-end lint, types and unit tests"
 (cd web && npm run lint && npm run typecheck && npm test)
 
 step "Building the front end (product and stand-in modes), checking the entry script's budget"
-(cd web && npm run build && npm run check:entry-budget && npm run build:standin)
+(cd web && npm run build && npm run check:entry-budget)
+./scripts/build-frontend-standin.sh
 
 step "Building the native shell"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -34,3 +35,6 @@ if (cd web && npm pkg get scripts.e2e | grep -q '^{}$'); then
 else
   (cd web && npm run e2e --if-present)
 fi
+
+step "Run command"
+tests/with-own-net.sh xvfb-run -a -s "-screen 0 1280x800x24" tests/run/run_command_test.sh
