@@ -9,9 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 stamp=build/dist-standin.stamp
-# A deleted file shows as its folder's newer time.
+# A deleted file shows as its folder's newer time. Every node_modules is left
+# out: the test runners keep their caches there.
 if [ "${1:-}" = "--if-changed" ] && [ -f build/dist-standin/index.html ] && [ -f "$stamp" ] &&
-  [ -z "$(find web -path web/node_modules -prune -o -newer "$stamp" -print -quit)" ]; then
+  [ -z "$(find web -name node_modules -prune -o -newer "$stamp" -print -quit)" ]; then
   echo "Nothing under web/ changed since the last build: keeping build/dist-standin"
   exit 0
 fi
