@@ -1,0 +1,42 @@
+import { apiClient } from '../../foundation/api/apiClient';
+import { servicePath } from '../../foundation/api/servicePath';
+import type { Space } from '../../foundation/records';
+import type { AppStore } from '../../foundation/store';
+import { makeMessageId } from './messageId';
+
+/** Everything the conversation does to the world, handed in so that conversations can run in tests without React. */
+export interface OrganizerEffects {
+  store: Pick<AppStore, 'dispatch' | 'getState' | 'subscribe'>;
+  /** Reads a space without making it the store's current space. */
+  getSpace: (spaceId: string) => Promise<Space>;
+  navigate: (path: string) => void;
+  /** Leaves the dialog, or the page, the organizer is shown in. */
+  close: () => void;
+  setTimeout: (run: () => void, ms: number) => void;
+  now: () => Date;
+  makeId: () => string;
+}
+
+/** A space read by id with a plain call, leaving the page behind the organizer as it is. */
+export async function fetchSpace(spaceId: string): Promise<Space> {
+  return (await apiClient.get<Space>(servicePath`/spaces/${spaceId}`)).data;
+}
+
+/** The effects of the running page. */
+export function pageEffects(
+  store: OrganizerEffects['store'],
+  navigate: (path: string) => void,
+  close: () => void,
+): OrganizerEffects {
+  return {
+    store,
+    getSpace: fetchSpace,
+    navigate,
+    close,
+    setTimeout: (run, ms) => {
+      window.setTimeout(run, ms);
+    },
+    now: () => new Date(),
+    makeId: makeMessageId,
+  };
+}
