@@ -1,4 +1,4 @@
-import { makeStore } from '../../foundation/store';
+import { makeOrganizerStore } from './conversationHarness';
 import { HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import { streamChat } from './chatApi';
 
@@ -17,7 +17,7 @@ function answerStream(lines: string[], ending = '\n') {
 async function stream() {
   const tokens: string[] = [];
   const messages = [{ role: 'user', content: 'Hi there' }];
-  const action = await makeStore().dispatch(streamChat({ messages, onChunk: (t) => tokens.push(t) }));
+  const action = await makeOrganizerStore().dispatch(streamChat({ messages, onChunk: (t) => tokens.push(t) }));
   return { tokens, action };
 }
 

@@ -1,5 +1,4 @@
-import { apiClient } from '../../foundation/api/apiClient';
-import { createServiceThunk } from '../../foundation/api/createServiceThunk';
+import { apiClient, createServiceThunk } from '../../foundation/api';
 import { readChatStream } from './chatStream';
 
 /** One message of a chat request. */

@@ -1,6 +1,6 @@
-import { setCurrentSpace } from '../../foundation/store/spacesSlice';
+import { setCurrentSpace } from '../../foundation/store';
 import { setUpServiceMocks } from '../../test/serviceMocks';
-import { getUserProfile } from '../../foundation/api/usersApi';
+import { getUserProfile } from '../../foundation/api';
 import { ADA, lines, space, startConversation, type ConversationSetUp } from './conversationHarness';
 import { texts } from './texts';
 import { OrganizerState, type Conversation } from './types';

@@ -1,8 +1,6 @@
-import { getAllSearchableSpaces } from '../../foundation/api/spacesApi';
+import { getAllSearchableSpaces } from '../../foundation/api';
 import type { Space } from '../../foundation/records';
-import { clearMemory } from '../../foundation/store/memorySlice';
-import { clearAllAnalyses } from '../../foundation/store/resourceSlice';
-import { selectCurrentSpace, selectCurrentUser, selectSearchableSpaces } from '../../foundation/store/selectors';
+import { clearAllAnalyses, clearMemory, selectCurrentSpace, selectCurrentUser, selectSearchableSpaces } from '../../foundation/store';
 import { streamChat } from './chatApi';
 import { OrganizerCommand } from './commands';
 import type { OrganizerEffects } from './effects';

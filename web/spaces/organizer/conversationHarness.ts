@@ -1,9 +1,17 @@
-import type { UnknownAction } from '@reduxjs/toolkit';
+import { combineReducers, type UnknownAction } from '@reduxjs/toolkit';
 import type { SetupServer } from 'msw/node';
 import { vi } from 'vitest';
 import type { Space, UserProfile } from '../../foundation/records';
-import { makeStore } from '../../foundation/store';
-import { setCurrentSpace } from '../../foundation/store/spacesSlice';
+import {
+  autoAnalyzeReducer,
+  configureAppStore,
+  memoryReducer,
+  resourceReducer,
+  setCurrentSpace,
+  spacesReducer,
+  userReducer,
+  type FoundationState,
+} from '../../foundation/store';
 import { HttpResponse, delay, http, serviceUrl, type SeenRequest } from '../../test/serviceMocks';
 import { OrganizerController } from './controller';
 import { fetchSpace, type OrganizerEffects } from './effects';
@@ -44,6 +52,18 @@ export interface ConversationSetUp {
   loadable?: Space[];
 }
 
+/** A store of the keys the organizer reads and writes. */
+export function makeOrganizerStore(preloadedState?: Partial<FoundationState>) {
+  const reducer = combineReducers({
+    user: userReducer,
+    spaces: spacesReducer,
+    resources: resourceReducer,
+    autoAnalyze: autoAnalyzeReducer,
+    memory: memoryReducer,
+  });
+  return configureAppStore(reducer, preloadedState);
+}
+
 const streamBody = (payloads: unknown[]) =>
   payloads.map((p) => `data: ${typeof p === 'string' ? p : JSON.stringify(p)}\n`).join('');
 
@@ -72,7 +92,7 @@ export function startConversation(server: SetupServer, seen: SeenRequest[], setU
     }),
   );
 
-  const store = makeStore(setUp.signedOut ? {} : { user: { currentUser: ADA, isLoading: false, error: null } });
+  const store = makeOrganizerStore(setUp.signedOut ? {} : { user: { currentUser: ADA, isLoading: false, error: null } });
   if (setUp.currentSpace) store.dispatch(setCurrentSpace(setUp.currentSpace));
   const actions: string[] = [];
   const timers: (() => void)[] = [];

@@ -1,12 +1,12 @@
-import { apiClient } from '../../foundation/api/apiClient';
-import { servicePath } from '../../foundation/api/servicePath';
+import { apiClient, servicePath } from '../../foundation/api';
 import type { Space } from '../../foundation/records';
-import type { AppStore } from '../../foundation/store';
+import type { Store } from '@reduxjs/toolkit';
+import type { FoundationDispatch, FoundationState } from '../../foundation/store';
 import { makeMessageId } from './messageId';
 
 /** Everything the conversation does to the world, handed in so that conversations can run in tests without React. */
 export interface OrganizerEffects {
-  store: Pick<AppStore, 'dispatch' | 'getState' | 'subscribe'>;
+  store: Pick<Store<FoundationState>, 'getState' | 'subscribe'> & { dispatch: FoundationDispatch };
   /** Reads a space without making it the store's current space. */
   getSpace: (spaceId: string) => Promise<Space>;
   navigate: (path: string) => void;

@@ -1,4 +1,4 @@
-import { makeStore } from '../../foundation/store';
+import { makeOrganizerStore } from './conversationHarness';
 import { HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import { OrganizerCommand } from './commands';
 import { detectIntent } from './intent';
@@ -31,7 +31,7 @@ describe('detectIntent', () => {
     ['rename to X', OrganizerCommand.RENAME_SPACE],
     ['cancel', OrganizerCommand.CANCEL],
   ])('%j is %j by its keywords, without the classifier', async (text, command) => {
-    expect(await detectIntent(text, makeStore().dispatch)).toBe(command);
+    expect(await detectIntent(text, makeOrganizerStore().dispatch)).toBe(command);
     expect(classifierCalls()).toHaveLength(0);
   });
 
@@ -45,7 +45,7 @@ describe('detectIntent', () => {
     ['Hello There', { intent: 'Add To Space' }, null],
   ])('%j with the classifier answering %j is %j', async (text, answer, command) => {
     classifier(answer);
-    expect(await detectIntent(text, makeStore().dispatch)).toBe(command);
+    expect(await detectIntent(text, makeOrganizerStore().dispatch)).toBe(command);
     expect(classifierCalls()).toHaveLength(1);
     expect(JSON.parse(classifierCalls()[0].body)).toEqual({ agent: 'Pebbleton', message: text });
   });

@@ -1,4 +1,4 @@
-import type { AppDispatch } from '../../foundation/store';
+import type { FoundationDispatch } from '../../foundation/store';
 import { getIntent } from './chatApi';
 import { commandOf, keywordCommand, OrganizerCommand } from './commands';
 
@@ -14,7 +14,7 @@ const CREATE_FALLBACK_WORDS: ReadonlySet<string> = new Set(['done', 'save', 'cre
  * means none; only an empty answer or a failed call falls back to the words
  * that create a space. Never rejects.
  */
-export async function detectIntent(text: string, dispatch: AppDispatch): Promise<OrganizerCommand | null> {
+export async function detectIntent(text: string, dispatch: FoundationDispatch): Promise<OrganizerCommand | null> {
   const keyword = keywordCommand(text);
   if (keyword) return keyword;
   let answer: unknown;
