@@ -1,6 +1,7 @@
 import type { StandinFamily } from '../family';
 import { billingFamily } from './billing';
 import { bugReportsFamily } from './bugReports';
+import { chatFamily } from './chat';
 import { controlRoutes } from './control/routes';
 import { goalsFamily } from './goals';
 import { memoryFamily } from './memory';
@@ -29,5 +30,6 @@ export const families: StandinFamily[] = [
   bugReportsFamily,
   billingFamily,
   { name: 'progress', routes: progressRoutes },
+  chatFamily,
   { name: 'pageAssets', routes: pageAssetRoutes },
 ];
