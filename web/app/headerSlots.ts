@@ -1,5 +1,6 @@
 import { DiscountDialog, getSubscriptionStatus, ProductDemoDialog } from '../account';
 import type { HeaderSlots } from '../foundation/layout';
+import { AddLinksModal } from '../spaces';
 
 // The header's slots, each filled by the folder that builds it, exported from
 // that folder's index.ts and named here:
@@ -7,4 +8,4 @@ import type { HeaderSlots } from '../foundation/layout';
 //   DiscountDialog, ProductDemoDialog,
 //   helpSections, getSubscriptionStatus    web/account
 // A slot not named here keeps its empty default.
-export const headerSlots: Partial<HeaderSlots> = { DiscountDialog, ProductDemoDialog, getSubscriptionStatus };
+export const headerSlots: Partial<HeaderSlots> = { AddLinksModal, DiscountDialog, ProductDemoDialog, getSubscriptionStatus };

@@ -49,7 +49,6 @@ describe('the route table signed in', () => {
     ['/focus', '/focus', ['FocusPage'], true],
     ['/spaces', '/spaces', ['SpacesGallery'], true],
     ['/org-members', '/org-members', ['OrgMembersPage'], true],
-    ['/create-space', '/create-space', ['CreateSpacePage'], true],
     ['/open-space/s1', '/open-space/s1', ['SpacePage'], true],
     ['/open-space/s1/r1', '/open-space/s1/r1', ['SpacePage'], true],
     ['/resources', '/resources', ['ResourcesPage'], true],

@@ -3,7 +3,8 @@
 import { lazyScreen } from '../foundation/routes';
 
 export const SpacesGallery = lazyScreen(() => import('./SpacesGallery').then((m) => m.SpacesGallery));
-export const CreateSpacePage = lazyScreen(() => import('./CreateSpacePage').then((m) => m.CreateSpacePage));
+export const CreateSpacePage = lazyScreen(() => import('./organizer/CreateSpacePage').then((m) => m.CreateSpacePage));
+export const AddLinksModal = lazyScreen(() => import('./organizer/AddLinksModal').then((m) => m.AddLinksModal));
 export const SpacePage = lazyScreen(() => import('./SpacePage').then((m) => m.SpacePage));
 export const ResourcesPage = lazyScreen(() => import('./ResourcesPage').then((m) => m.ResourcesPage));
 export const AcceptInvitationPage = lazyScreen(() => import('./AcceptInvitationPage').then((m) => m.AcceptInvitationPage));

@@ -1,5 +1,6 @@
 import { inject } from 'vitest';
 import type { LoggedRequest, ScriptedAnswer } from '../../standin/control';
+import type { ChatClassifyScript, ChatStreamScript } from '../../standin/families/chat/tables';
 
 // The stand-in service's test controls, reached over HTTP since the service
 // runs in the test run's main process.
@@ -18,6 +19,8 @@ export const standin = {
   reset: () => control('POST', 'reset'),
   script: (answers: ScriptedAnswer | ScriptedAnswer[]) => control('POST', 'script', answers),
   clearRequests: () => control('DELETE', 'requests'),
+  /** Scripts the chat service's replies and classifications ({stream?, classify?}; null for the built-in ones). */
+  chat: (scripts: { stream?: ChatStreamScript | null; classify?: ChatClassifyScript | null }) => control('POST', 'chat', scripts),
   async requests(): Promise<LoggedRequest[]> {
     return (await control('GET', 'requests')).json() as Promise<LoggedRequest[]>;
   },

@@ -22,17 +22,32 @@ export async function fetchSpace(spaceId: string): Promise<Space> {
   return (await apiClient.get<Space>(servicePath`/spaces/${spaceId}`)).data;
 }
 
+/**
+ * The router and the close handler of the screen around the organizer. The
+ * conversation outlives a render, so the screen hands it the latest of both
+ * after each one. Closing without a handler goes home.
+ */
+export class OrganizerExits {
+  private navigateTo: (path: string) => void = () => {};
+  private onClose: (() => void) | undefined;
+
+  update(navigate: (path: string) => void, onClose: (() => void) | undefined): void {
+    this.navigateTo = navigate;
+    this.onClose = onClose;
+  }
+
+  readonly navigate = (path: string): void => this.navigateTo(path);
+
+  readonly close = (): void => (this.onClose ? this.onClose() : this.navigateTo('/'));
+}
+
 /** The effects of the running page. */
-export function pageEffects(
-  store: OrganizerEffects['store'],
-  navigate: (path: string) => void,
-  close: () => void,
-): OrganizerEffects {
+export function pageEffects(store: OrganizerEffects['store'], exits: OrganizerExits): OrganizerEffects {
   return {
     store,
     getSpace: fetchSpace,
-    navigate,
-    close,
+    navigate: exits.navigate,
+    close: exits.close,
     setTimeout: (run, ms) => {
       window.setTimeout(run, ms);
     },
