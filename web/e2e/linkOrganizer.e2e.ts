@@ -79,7 +79,7 @@ describe('the add-links dialog', () => {
   });
 
   it('closes when the address changes', async () => {
-    await showSpacePage(page, ML_ID, ML_TITLE);
+    await page.goto(pageUrl(`/open-space/${ML_ID}`));
     await openAddLinks(page);
     await moveTo(page, '/open-space/space-web');
     await dialog(page).waitFor({ state: 'detached' });
