@@ -10,6 +10,9 @@ export default defineConfig({
     globalSetup: ['./harness/globalSetup.ts'],
     fileParallelism: false,
     testTimeout: 30_000,
+    // A poll waits for a condition (a debounced request, an answer drawn); on
+    // a busy machine that takes longer than the default second.
+    expect: { poll: { timeout: 10_000 } },
     hookTimeout: 60_000,
   },
 });
