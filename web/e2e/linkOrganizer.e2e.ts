@@ -1,6 +1,6 @@
 import type { Page } from 'playwright-core';
 import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { DEMO, pageUrl, signInAs, waitForPath } from './harness/app';
+import { currentPath, DEMO, pageUrl, signInAs, waitForPath } from './harness/app';
 import { chromiumPages, pauseClock } from './harness/browser';
 import { standin } from './harness/standinControl';
 
@@ -12,6 +12,7 @@ const openPage = chromiumPages();
 const ML_ID = 'space-ml';
 const ML_TITLE = 'Machine Learning Foundations';
 const PASTE_ML = `Please paste new link(s) for space "${ML_TITLE}"...`;
+const PLAYLIST_ML = `Please paste a YouTube playlist or LinkedIn playlist for space "${ML_TITLE}"...`;
 const GREETING_PICK = "Let's first pick space you want to save or create...";
 
 let page: Page;
@@ -42,10 +43,21 @@ const dialog = (target: Page) => target.getByRole('dialog');
 const organizer = (target: Page) => target.locator('.chatbot-container');
 const botTexts = (target: Page) => organizer(target).locator('.message .message-text').allTextContents();
 
-async function openAddLinks(target: Page): Promise<void> {
+async function openAddLinks(target: Page, option: 'Add Links' | 'Add Playlist' = 'Add Links'): Promise<void> {
   await target.getByRole('combobox', { name: 'Add Links' }).click();
-  await target.getByRole('option', { name: 'Add Links', exact: true }).click();
+  await target.getByRole('option', { name: option, exact: true }).click();
   await dialog(target).locator('.message').first().waitFor();
+}
+
+/**
+ * Shows a space's page with that space as the store's current space. The
+ * create page loads the space into the store; moving on inside the page keeps
+ * it there.
+ */
+async function showSpacePage(target: Page, spaceId: string): Promise<void> {
+  await target.goto(pageUrl(`/create-space?spaceId=${spaceId}`));
+  await organizer(target).locator('.message').first().waitFor();
+  await moveTo(target, `/open-space/${spaceId}`);
 }
 
 async function closeDialog(target: Page): Promise<void> {
@@ -75,6 +87,36 @@ describe('the add-links dialog', () => {
     await closeDialog(page);
     await openAddLinks(page);
     expect(await botTexts(page)).toEqual([GREETING_PICK]);
+    await closeDialog(page);
+  });
+
+  it('targets the space of the page behind it, and no space visited earlier', async () => {
+    await showSpacePage(page, ML_ID);
+    await openAddLinks(page);
+    expect(await botTexts(page)).toEqual([PASTE_ML]);
+    await closeDialog(page);
+    await openAddLinks(page, 'Add Playlist');
+    expect(await botTexts(page)).toEqual([PLAYLIST_ML]);
+    await closeDialog(page);
+    await moveTo(page, '/');
+    await openAddLinks(page);
+    expect(await botTexts(page)).toEqual([GREETING_PICK]);
+    await closeDialog(page);
+  });
+
+  it('loads a picked suggestion without changing the space of the page behind', async () => {
+    await showSpacePage(page, ML_ID);
+    await openAddLinks(page);
+    await organizer(page).getByRole('button', { name: '/reset' }).click();
+    await searchWeb(page);
+    await standin.clearRequests();
+    await organizer(page).getByRole('button', { name: /Web Craft/ }).click();
+    await organizer(page).getByText('Great choice! Space "Web Craft" is selected. Now, you can paste content link(s) with me...').waitFor();
+    expect(await standin.serviceCalls()).toEqual(['GET /spaces/space-web']);
+    await closeDialog(page);
+    expect(currentPath(page)).toBe(`/open-space/${ML_ID}`);
+    await openAddLinks(page);
+    expect(await botTexts(page)).toEqual([PASTE_ML]);
     await closeDialog(page);
   });
 
