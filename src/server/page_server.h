@@ -13,7 +13,7 @@
 namespace server {
 
 struct PageServerSettings {
-  std::string host;
+  std::string host;  // "localhost": both loopback addresses
   std::uint16_t port = 0;
 };
 
@@ -38,8 +38,9 @@ class PageServer {
   PageServer(const PageServer&) = delete;
   PageServer& operator=(const PageServer&) = delete;
 
-  // Binds the first address of host and port that can be bound and starts
-  // answering; the error text when none can be bound.
+  // Binds every address of the host (for "localhost" 127.0.0.1, and ::1
+  // where the system has an IPv6 loopback) and starts answering; the error
+  // text when one cannot be bound.
   std::optional<std::string> start(const manifest::Context& context);
   void stop();
 

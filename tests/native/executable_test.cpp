@@ -127,23 +127,45 @@ TEST(Executable, ServesTheEmbeddedFrontEndAndEndsWithStatus0OnTerminate) {
   }
 }
 
-TEST(Executable, APortAlreadyTakenEndsStartUpWith101) {
-  const int holder = socket(AF_INET, SOCK_STREAM, 0);
-  int on = 1;  // earlier tests may leave connections of the port in TIME_WAIT
-  setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(holder, 1), 0);
+// Another process listening on one of the loopback addresses of the port.
+class PortHolder {
+ public:
+  explicit PortHolder(test_support::Loopback on) {
+    const bool v4 = on == test_support::Loopback::v4;
+    fd_ = socket(v4 ? AF_INET : AF_INET6, SOCK_STREAM, 0);
+    int yes = 1;  // earlier tests may leave connections of the port in TIME_WAIT
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address4{};
+    sockaddr_in6 address6{};
+    address4.sin_family = AF_INET;
+    address4.sin_port = htons(port);
+    address4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address6.sin6_family = AF_INET6;
+    address6.sin6_port = htons(port);
+    address6.sin6_addr = in6addr_loopback;
+    const auto* address = v4 ? reinterpret_cast<sockaddr*>(&address4) : reinterpret_cast<sockaddr*>(&address6);
+    listening_ = bind(fd_, address, v4 ? sizeof address4 : sizeof address6) == 0 && listen(fd_, 1) == 0;
+  }
+  ~PortHolder() { close(fd_); }
+  bool listening() const { return listening_; }
 
-  Child app(FIXTURE_EXE);
-  EXPECT_EQ(app.wait_for_exit(), 101);
-  const auto error = app.standard_error();
-  EXPECT_NE(error.find("Unable to spawn server"), std::string::npos) << error;
-  EXPECT_NE(error.find("Address already in use"), std::string::npos) << error;
-  close(holder);
+ private:
+  int fd_ = -1;
+  bool listening_ = false;
+};
+
+TEST(Executable, APortAlreadyTakenOnEitherLoopbackAddressEndsStartUpWith101) {
+  for (const auto& [on, written] : {std::pair{test_support::Loopback::v4, "127.0.0.1:9527"},
+                                   std::pair{test_support::Loopback::v6, "[::1]:9527"}}) {
+    const PortHolder holder(on);
+    ASSERT_TRUE(holder.listening()) << written;
+    Child app(FIXTURE_EXE);
+    EXPECT_EQ(app.wait_for_exit(), 101) << written;
+    const auto error = app.standard_error();
+    EXPECT_NE(error.find(std::string("Unable to spawn server: cannot listen on ") + written + ": Address already in use"),
+              std::string::npos)
+        << error;
+  }
 }
 
 TEST(Executable, AContextThatCannotBeBuiltIsReportedAndEndsWith101) {

@@ -171,6 +171,15 @@ TEST_F(PageServerTest, KeptAliveConnectionsAndParallelClientsAllGetTheirFiles) {
   EXPECT_EQ(wrong.load(), 0);
 }
 
+TEST_F(PageServerTest, AnswersOnBothLoopbackAddresses) {
+  for (const auto via : {test_support::Loopback::v4, test_support::Loopback::v6}) {
+    const auto r = raw_exchange(port, raw_request("GET", "/"), via);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, start_page);
+  }
+}
+
 TEST_F(PageServerTest, ASecondServerCannotTakeThePort) {
   server::PageServer second(on_the_port);
   auto error = second.start(*context_);
@@ -190,6 +199,19 @@ std::vector<std::uint8_t> brotli(const std::string& text) {
 }
 
 }  // namespace
+
+// Run where the loopback interface has no IPv6 address (its own CTest entry).
+TEST(PageServerWithoutIpv6Loopback, StartsOnTheIpv4LoopbackAlone) {
+  ASSERT_LT(test_support::connect_to(port, test_support::Loopback::v6), 0);
+  const auto context = manifest::generated::inner(manifest::generated::embedded_table());
+  server::PageServer server(on_the_port);
+  const auto error = server.start(context);
+  ASSERT_FALSE(error) << *error;
+  const auto r = raw_exchange(port, raw_request("GET", "/"));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_FALSE(raw_exchange(port, raw_request("GET", "/"), test_support::Loopback::v6));
+}
 
 TEST(PageServerWithoutStartPage, AnswersStatus500WithAnEmptyBody) {
   // A table of one file needs no layout: its single slot takes every key.

@@ -12,19 +12,6 @@
 namespace test_support {
 namespace {
 
-int connect_to(int port) {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
@@ -44,8 +31,32 @@ bool answer_complete(const std::string& reply) {
 
 }  // namespace
 
-std::optional<RawResponse> raw_exchange(int port, const std::string& request) {
-  const int fd = connect_to(port);
+int connect_to(int port, Loopback via) {
+  const int fd = socket(via == Loopback::v4 ? AF_INET : AF_INET6, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  int connected = -1;
+  if (via == Loopback::v4) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  } else {
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_port = htons(static_cast<std::uint16_t>(port));
+    address.sin6_addr = in6addr_loopback;
+    connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  if (connected != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::optional<RawResponse> raw_exchange(int port, const std::string& request, Loopback via) {
+  const int fd = connect_to(port, via);
   if (fd < 0) return std::nullopt;
   timeval timeout{10, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);

@@ -20,9 +20,15 @@ struct RawResponse {
   }
 };
 
-// Sends `request` to 127.0.0.1:port and reads the answer until the server
-// closes the connection; nothing when no connection or no status line came.
-std::optional<RawResponse> raw_exchange(int port, const std::string& request);
+enum class Loopback { v4, v6 };
+
+// Sends `request` to 127.0.0.1:port (or [::1]:port) and reads the answer
+// until it is complete or the server closes the connection; nothing when no
+// connection or no status line came.
+std::optional<RawResponse> raw_exchange(int port, const std::string& request, Loopback via = Loopback::v4);
+
+// A connected socket to the loopback address and port, or -1.
+int connect_to(int port, Loopback via = Loopback::v4);
 
 // A request with "Connection: close" for the target.
 std::string raw_request(const std::string& method, const std::string& target, const std::string& body = "");
