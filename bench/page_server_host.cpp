@@ -32,7 +32,7 @@ int serve() {
   signal(SIGPIPE, SIG_IGN);
 
   const auto context = product_context();
-  server::PageServer page_server({"localhost", 9527});
+  server::PageServer page_server({"localhost", 9527, {}});
   if (auto error = page_server.start(context)) {
     std::cerr << "Unable to spawn server: " << *error << "\n";
     return 101;

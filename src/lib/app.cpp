@@ -68,7 +68,7 @@ shell::Authority authority_from(const manifest::Permissions& permissions) {
 }  // namespace
 
 void run() {
-  server::PageServer page_server({.host = "localhost", .port = asset_server_port});
+  server::PageServer page_server({.host = "localhost", .port = asset_server_port, .limits = {}});
   std::optional<manifest::Context> context;
 
   shell::Builder builder;

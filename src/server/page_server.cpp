@@ -2,13 +2,13 @@
 
 #include <httplib.h>
 #include <pthread.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include "server/content_type.h"
+#include "server/http_listener.h"
 #include "server/paths.h"
 #include "server/serial_queue.h"
 #include "server/utf8.h"
@@ -52,16 +52,6 @@ void write_answer(Answer answer, const std::optional<std::string>& csp, httplib:
                            });
 }
 
-// One listening socket of the HTTP layer. The layer closes a socket only
-// when it stops listening; one that was bound but never listened on is
-// closed here.
-class Listener : public httplib::Server {
- public:
-  ~Listener() override {
-    if (const socket_t sock = svr_sock_.exchange(INVALID_SOCKET); sock != INVALID_SOCKET) ::close(sock);
-  }
-};
-
 struct ListenAddress {
   std::string address;
   bool optional;  // a system without it starts all the same
@@ -90,14 +80,14 @@ struct PageServer::Running {
       : files(context.files), csp(context.config.content_security_policy), answers("page-server") {}
 
   ~Running() {
-    for (auto& listener : listeners) listener->stop();
+    for (auto& listener : listeners) listener->close();
     for (auto& thread : threads) thread.join();
   }
 
   manifest::EmbeddedFiles files;
   std::optional<std::string> csp;
   SerialQueue<Answer> answers;
-  std::vector<std::unique_ptr<Listener>> listeners;
+  std::vector<std::unique_ptr<HttpListener>> listeners;
   std::vector<std::thread> threads;
 };
 
@@ -116,30 +106,11 @@ std::optional<std::string> PageServer::start(const manifest::Context& context) {
     write_answer(std::move(answer), r.csp, res);
   };
   for (const auto& [address, optional] : listen_addresses(settings_.host)) {
-    auto listener = std::make_unique<Listener>();
-    // The method never matters. The HTTP layer routes the common ones (and
-    // reads their bodies, which are then ignored); the rest are answered
-    // before routing.
-    const std::string any = R"([\s\S]*)";
-    listener->Get(any, handle).Post(any, handle).Put(any, handle).Patch(any, handle).Delete(any, handle).Options(any, handle);
-    listener->set_pre_routing_handler([handle](const httplib::Request& req, httplib::Response& res) {
-      if (req.method != "TRACE" && req.method != "CONNECT") return httplib::Server::HandlerResponse::Unhandled;
-      handle(req, res);
-      return httplib::Server::HandlerResponse::Handled;
-    });
-    listener->set_tcp_nodelay(true);
-    // The HTTP layer's default also sets SO_REUSEPORT, which lets a second
-    // process listen on the same port and take part of the requests.
-    listener->set_socket_options([](socket_t sock) {
-      int on = 1;
-      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    errno = 0;
-    if (!listener->bind_to_port(address, settings_.port)) {
-      const int cause = errno;
-      if (optional && is_absent(cause)) continue;
+    auto listener = std::make_unique<HttpListener>(settings_.limits, handle);
+    if (const auto cause = listener->bind(address, settings_.port)) {
+      if (optional && is_absent(*cause)) continue;
       return "cannot listen on " + written(address, settings_.port) + ": " +
-             (cause ? std::strerror(cause) : "the address could not be bound");
+             (*cause ? std::strerror(*cause) : "the address could not be bound");
     }
     r.listeners.push_back(std::move(listener));
   }

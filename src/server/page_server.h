@@ -9,12 +9,14 @@
 
 #include "manifest/context.h"
 #include "manifest/embedded_files.h"
+#include "server/connection_limits.h"
 
 namespace server {
 
 struct PageServerSettings {
   std::string host;  // "localhost": both loopback addresses
   std::uint16_t port = 0;
+  ConnectionLimits limits;
 };
 
 // What the server sends for one request; status 500 with no body when no
@@ -29,8 +31,8 @@ struct Answer {
 Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files);
 
 // The loopback HTTP server of the embedded front end. The HTTP layer reads
-// requests on its own threads; answers are made one at a time, in arrival
-// order, on the server's thread.
+// requests on a thread per connection, within the settings' limits; answers
+// are made one at a time, in arrival order, on the server's thread.
 class PageServer {
  public:
   explicit PageServer(PageServerSettings settings);

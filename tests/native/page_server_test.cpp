@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -12,13 +13,15 @@
 #include "support/fixture_files.h"
 #include "support/raw_http.h"
 
+using test_support::RawConnection;
 using test_support::raw_exchange;
 using test_support::raw_request;
+using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int port = 9527;
-const server::PageServerSettings on_the_port{"localhost", port};
+const server::PageServerSettings on_the_port{"localhost", port, {}};
 
 class PageServerTest : public testing::Test {
  protected:
@@ -185,6 +188,125 @@ TEST_F(PageServerTest, ASecondServerCannotTakeThePort) {
   auto error = second.start(*context_);
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("Address already in use"), std::string::npos) << *error;
+}
+
+namespace {
+
+// A server of the fixture front end with limits of its own, for one test.
+class LimitedServer {
+ public:
+  explicit LimitedServer(server::ConnectionLimits limits)
+      : context_(manifest::generated::inner(manifest::generated::embedded_table())),
+        server_({"localhost", port, limits}) {
+    const auto error = server_.start(context_);
+    EXPECT_FALSE(error) << *error;
+  }
+
+ private:
+  manifest::Context context_;
+  server::PageServer server_;
+};
+
+std::size_t resident_bytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+  return 0;
+}
+
+}  // namespace
+
+// Idle clients each hold a thread of their own, so none of them delays
+// another client; the limits here are long so that only threads decide.
+TEST(PageServerLimits, TheStartPageIsAnsweredWhileFiftyIdleClientsHoldConnections) {
+  server::ConnectionLimits patient;
+  patient.idle_time = 60s;
+  patient.request_time = 60s;
+  LimitedServer server(patient);
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int i = 0; i < 50; ++i) {
+    idle.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_TRUE(idle.back()->connected());
+    // Half of them say nothing, half send half a request line.
+    if (i % 2) idle.back()->send_bytes("GET /ind");
+  }
+  const auto r = raw_exchange(port, raw_request("GET", "/"));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(r->body, start_page);
+  for (const auto& client : idle) EXPECT_TRUE(client->open_now());
+}
+
+// The time for a request runs from its first byte, not from each read.
+TEST(PageServerLimits, AClientThatSendsItsRequestTooSlowlyIsCutOff) {
+  server::ConnectionLimits limits;
+  limits.request_time = 200ms;
+  LimitedServer server(limits);
+  RawConnection holding(port);
+  holding.send_bytes("GET / HT");
+  EXPECT_TRUE(holding.closed_by_server());
+
+  RawConnection trickling(port);
+  const std::string request = raw_request("GET", "/");
+  std::size_t sent = 0;
+  while (sent < request.size() && trickling.send_bytes(request.substr(sent, 1)) == 1) {
+    ++sent;
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_LT(sent, request.size()) << "the whole request went out";
+  EXPECT_EQ(raw_exchange(port, raw_request("GET", "/"))->status, 200);
+}
+
+TEST(PageServerLimits, ABodyPastTheLimitIsRefusedWithoutBeingKept) {
+  LimitedServer server({});
+  RawConnection announced(port);
+  announced.send_bytes("POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 20480\r\n\r\n" +
+                       std::string(20480, 'x'));
+  const auto refused = announced.read_answer();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 413);
+
+  // Bodies that stream on: one announced as 400 MiB, one chunked, one without
+  // a length. The server stops reading them, and the client cannot send
+  // more than what the connection's buffers hold.
+  const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+  struct Case {
+    std::string head, part;
+  } cases[] = {
+      {"POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 419430400\r\n\r\n", std::string(0x10000, 'x')},
+      {"POST / HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+      {"POST / HTTP/1.1\r\nHost: localhost\r\n\r\n", std::string(0x10000, 'x')},
+  };
+  constexpr std::size_t streamed = 256u << 20;
+  for (const auto& c : cases) {
+    const auto before = resident_bytes();
+    RawConnection streaming(port);
+    std::size_t sent = streaming.send_bytes(c.head);
+    while (sent < streamed) {
+      const auto n = streaming.send_bytes(c.part);
+      sent += n;
+      if (n < c.part.size()) break;
+    }
+    EXPECT_LT(sent, std::size_t{64} << 20) << c.head;
+    EXPECT_TRUE(streaming.closed_by_server()) << c.head;
+    EXPECT_LT(resident_bytes(), before + (std::size_t{32} << 20)) << c.head;
+  }
+  EXPECT_EQ(raw_exchange(port, raw_request("GET", "/"))->body, start_page);
+}
+
+TEST(PageServerLimits, AConnectionIsKeptForAHundredRequests) {
+  LimitedServer server({});
+  RawConnection connection(port);
+  const std::string request = "GET /assets/app.js HTTP/1.1\r\nHost: localhost:9527\r\n\r\n";
+  for (int i = 1; i <= 100; ++i) {
+    ASSERT_EQ(connection.send_bytes(request), request.size()) << "request " << i;
+    const auto r = connection.read_answer();
+    ASSERT_TRUE(r) << "request " << i;
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, fixture_file("assets/app.js"));
+    EXPECT_EQ(r->header("connection"), i == 100 ? "close" : "") << "request " << i;
+  }
+  EXPECT_TRUE(connection.closed_by_server());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A bare HTTP/1.1 client for tests: sends bytes exactly as given, so requests
 // the usual clients refuse to build can be tried.
@@ -22,9 +23,33 @@ struct RawResponse {
 
 enum class Loopback { v4, v6 };
 
-// Sends `request` to 127.0.0.1:port (or [::1]:port) and reads the answer
-// until it is complete or the server closes the connection; nothing when no
-// connection or no status line came.
+// One client connection to 127.0.0.1:port (or [::1]:port), closed when it
+// goes; each send and read waits for 10 s at the most.
+class RawConnection {
+ public:
+  explicit RawConnection(int port, Loopback via = Loopback::v4);
+  ~RawConnection();
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  bool connected() const { return fd_ >= 0; }
+  // How many of the bytes went out before the connection took no more.
+  std::size_t send_bytes(std::string_view bytes);
+  // The next answer: read until it is complete by its "Content-Length", or
+  // until the server closes the connection; nothing when no status line came.
+  std::optional<RawResponse> read_answer();
+  // Whether the server closes the connection (end of file or reset) within
+  // the read timeout; what arrives before that is dropped.
+  bool closed_by_server();
+  // Whether the connection is still open at this moment.
+  bool open_now() const;
+
+ private:
+  int fd_;
+  std::string received_;  // bytes after the answers read so far
+};
+
+// Sends `request` on a connection of its own and reads one answer.
 std::optional<RawResponse> raw_exchange(int port, const std::string& request, Loopback via = Loopback::v4);
 
 // A connected socket to the loopback address and port, or -1.
