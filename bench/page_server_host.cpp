@@ -2,7 +2,8 @@
 //
 //   page-server-bench serve               answer on localhost:9527 until SIGTERM or SIGINT
 //   page-server-bench largest-script      print the key of the largest embedded script
-//   page-server-bench decompress KEY N    time N reads of KEY (bare Brotli decompression)
+//   page-server-bench warm-decode KEY N   time N decodings of KEY into one buffer, the decoder's own speed
+#include <brotli/decode.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -56,26 +57,34 @@ int largest_script() {
   return best.empty() ? 1 : 0;
 }
 
-int decompress(const std::string& key, int iterations) {
-  const auto context = product_context();
+// The decoder alone: one Brotli call per run into a buffer that is already
+// the file's size and already written, so no allocation or page fault counts.
+int warm_decode(const std::string& key, int iterations) {
+  const auto& slots = manifest::generated::embedded_table().slots;
+  const auto entry = std::ranges::find(slots, key, &manifest::EmbeddedEntry::key);
+  const auto file = product_context().files.get(key);
+  if (entry == slots.end() || !file) {
+    std::cerr << "no embedded file " << key << "\n";
+    return 1;
+  }
+  std::vector<std::uint8_t> out(file->size());
   std::vector<double> micros;
-  std::size_t bytes = 0;
   for (int i = 0; i < iterations; ++i) {
+    std::size_t size = out.size();
     const auto start = std::chrono::steady_clock::now();
-    auto data = context.files.get(key);
+    const auto result = BrotliDecoderDecompress(entry->size, entry->data, &size, out.data());
     const auto end = std::chrono::steady_clock::now();
-    if (!data) {
-      std::cerr << "no embedded file " << key << "\n";
+    if (result != BROTLI_DECODER_RESULT_SUCCESS || size != out.size()) {
+      std::cerr << "cannot decode " << key << "\n";
       return 1;
     }
-    bytes = data->size();
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
   std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;
   auto at = [&](double q) { return micros[std::min(micros.size() - 1, std::size_t(q * micros.size()))]; };
-  std::printf("key=%s bytes=%zu runs=%d mean_us=%.1f p50_us=%.1f p99_us=%.1f\n", key.c_str(), bytes, iterations,
+  std::printf("key=%s bytes=%zu runs=%d mean_us=%.1f p50_us=%.1f p99_us=%.1f\n", key.c_str(), out.size(), iterations,
               sum / micros.size(), at(0.5), at(0.99));
   return 0;
 }
@@ -86,7 +95,7 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "serve") return serve();
   if (mode == "largest-script") return largest_script();
-  if (mode == "decompress" && argc == 4) return decompress(argv[2], std::atoi(argv[3]));
-  std::cerr << "usage: page-server-bench serve | largest-script | decompress KEY N\n";
+  if (mode == "warm-decode" && argc == 4) return warm_decode(argv[2], std::atoi(argv[3]));
+  std::cerr << "usage: page-server-bench serve | largest-script | warm-decode KEY N\n";
   return 2;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Page-server benchmark: requests per second and latency percentiles for the
 # start page and the largest embedded script at 1 and 16 connections, and the
-# bare Brotli decompression time of that script, with the product front end.
+# time of one answer of that script on one connection against a warm decoder
+# loop on the same file (goal: 1.2 times or less), with the product front end.
 #
 #   bench/run.sh [seconds per run, default 10]
 #
@@ -47,12 +48,13 @@ for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/9527) 2>/dev/null && break; 
     done
   done
   echo
-  echo "# bare decompression of the same script"
-  "$host" decompress "$script" 200
+  echo "# the same script: one answer on one connection against the warm decoder"
+  decoder=$("$host" warm-decode "$script" 200)
+  echo "$decoder"
   single=$(wrk -t 1 -c 1 -d "${duration}s" "http://127.0.0.1:9527$script" | awk '/Requests\/sec/ {print $2}')
-  bare=$("$host" decompress "$script" 200 | sed 's/.*mean_us=\([0-9.]*\).*/\1/')
-  awk -v rps="$single" -v bare="$bare" 'BEGIN {
+  warm=$(sed 's/.*mean_us=\([0-9.]*\).*/\1/' <<<"$decoder")
+  awk -v rps="$single" -v warm="$warm" 'BEGIN {
     per = 1e6 / rps
-    printf "one connection: %.0f us per answer, %.0f us of it decompression; answer/decompression = %.2f\n", per, bare, per / bare }'
+    printf "one connection: %.0f us per answer, warm decoder %.0f us; answer/decoder = %.2f (goal 1.20 or less)\n", per, warm, per / warm }'
 } | tee "$out"
 INNER
