@@ -50,7 +50,7 @@ int largest_script() {
   std::size_t best_size = 0;
   for (auto key : context.files.keys()) {
     if (!key.ends_with(".js")) continue;
-    const auto size = context.files.get(key)->size();
+    const auto size = *context.files.size_of(key);
     if (size > best_size) best = key, best_size = size;
   }
   std::cout << best << "\n";
@@ -62,12 +62,11 @@ int largest_script() {
 int warm_decode(const std::string& key, int iterations) {
   const auto& slots = manifest::generated::embedded_table().slots;
   const auto entry = std::ranges::find(slots, key, &manifest::EmbeddedEntry::key);
-  const auto file = product_context().files.get(key);
-  if (entry == slots.end() || !file) {
+  if (entry == slots.end()) {
     std::cerr << "no embedded file " << key << "\n";
     return 1;
   }
-  std::vector<std::uint8_t> out(file->size());
+  std::vector<std::uint8_t> out(entry->decoded_size);
   std::vector<double> micros;
   for (int i = 0; i < iterations; ++i) {
     std::size_t size = out.size();

@@ -3,8 +3,6 @@
 #include <brotli/decode.h>
 
 #include <algorithm>
-#include <array>
-#include <memory>
 
 #include "manifest/key_hash.h"
 
@@ -19,9 +17,22 @@ const EmbeddedEntry* EmbeddedFiles::find(std::string_view key) const {
 }
 
 std::optional<std::vector<std::uint8_t>> EmbeddedFiles::get(std::string_view key) const {
+  const auto size = size_of(key);
+  if (!size) return std::nullopt;
+  std::vector<std::uint8_t> bytes(*size);
+  if (!read_into(key, bytes)) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::size_t> EmbeddedFiles::size_of(std::string_view key) const {
   const auto* entry = find(key);
   if (!entry) return std::nullopt;
-  return brotli_decompress({entry->data, entry->size});
+  return entry->decoded_size;
+}
+
+bool EmbeddedFiles::read_into(std::string_view key, std::span<std::uint8_t> out) const {
+  const auto* entry = find(key);
+  return entry && entry->decoded_size == out.size() && brotli_decode_into({entry->data, entry->size}, out);
 }
 
 std::vector<std::string_view> EmbeddedFiles::keys() const {
@@ -32,45 +43,13 @@ std::vector<std::string_view> EmbeddedFiles::keys() const {
   return keys;
 }
 
-std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> compressed) {
-  constexpr std::size_t window = 4096;
-  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
-      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
-  if (!decoder) return std::nullopt;
-
-  std::vector<std::uint8_t> out;
-  out.reserve(compressed.size());
-  std::array<std::uint8_t, window> in_window;
-  std::array<std::uint8_t, window> out_window;
-  std::size_t consumed = 0;
-  std::size_t available_in = 0;
-  const std::uint8_t* next_in = in_window.data();
-
-  for (;;) {
-    if (available_in == 0 && consumed < compressed.size()) {
-      available_in = std::min(window, compressed.size() - consumed);
-      std::copy_n(compressed.data() + consumed, available_in, in_window.data());
-      consumed += available_in;
-      next_in = in_window.data();
-    }
-    std::size_t available_out = window;
-    std::uint8_t* next_out = out_window.data();
-    const auto result =
-        BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
-    out.insert(out.end(), out_window.data(), next_out);
-    switch (result) {
-      case BROTLI_DECODER_RESULT_SUCCESS:
-        if (available_in != 0 || consumed != compressed.size()) return std::nullopt;
-        return out;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:
-        if (consumed == compressed.size()) return std::nullopt;
-        break;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
-        break;
-      default:
-        return std::nullopt;
-    }
-  }
+bool brotli_decode_into(std::span<const std::uint8_t> compressed, std::span<std::uint8_t> out) {
+  std::size_t decoded = out.size();
+  // The decoder refuses a null output pointer even for an empty file.
+  std::uint8_t none = 0;
+  return BrotliDecoderDecompress(compressed.size(), compressed.data(), &decoded,
+                                 out.empty() ? &none : out.data()) == BROTLI_DECODER_RESULT_SUCCESS &&
+         decoded == out.size();
 }
 
 }  // namespace manifest

@@ -9,12 +9,13 @@
 
 namespace manifest {
 
-// One slot of the table: a file's key ("/assets/app.js") and its Brotli data.
-// A slot with an empty key is vacant.
+// One slot of the table: a file's key ("/assets/app.js"), its Brotli data and
+// the size of the file it decodes to. A slot with an empty key is vacant.
 struct EmbeddedEntry {
   std::string_view key;
   const std::uint8_t* data = nullptr;
   std::size_t size = 0;
+  std::size_t decoded_size = 0;
 };
 
 // The table as the generator lays it out: slots addressed by a perfect hash.
@@ -33,6 +34,12 @@ class EmbeddedFiles {
   // The file's bytes for exactly this key, or nothing (also when its data
   // does not decompress).
   std::optional<std::vector<std::uint8_t>> get(std::string_view key) const;
+  // The size of the file with exactly this key, or nothing.
+  std::optional<std::size_t> size_of(std::string_view key) const;
+  // Decompresses the file into `out`, which holds size_of(key) bytes, in one
+  // call; false when there is no such file or its data does not decompress
+  // to that size.
+  bool read_into(std::string_view key, std::span<std::uint8_t> out) const;
   bool contains(std::string_view key) const { return find(key) != nullptr; }
   std::vector<std::string_view> keys() const;
 
@@ -41,7 +48,7 @@ class EmbeddedFiles {
   const EmbeddedTable* table_;
 };
 
-// Brotli stream decoding through 4096-byte input and output windows.
-std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::uint8_t> compressed);
+// Brotli data that decodes to exactly out.size() bytes, decoded into `out`.
+bool brotli_decode_into(std::span<const std::uint8_t> compressed, std::span<std::uint8_t> out);
 
 }  // namespace manifest

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -15,20 +16,28 @@
 
 namespace server {
 
-Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files) {
+Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage) {
   const auto path = file_path(request_path(target));
-  auto file = resolve_file(path, [&](std::string_view key) { return files.get(key); });
-  if (!file) return {};
+  AnswerStorage::Body body;
+  const auto key = resolve_file(path, [&](std::string_view key) {
+    const auto size = files.size_of(key);
+    if (!size) return false;
+    body = storage.take(*size);
+    return files.read_into(key, body.bytes());
+  });
+  if (!key) return {};
 
+  if (key->ends_with(".html")) {
+    const std::string_view raw(reinterpret_cast<const char*>(body.bytes().data()), body.size());
+    if (const auto text = utf8_lossy(raw); text != raw) {
+      body = storage.take(text.size());
+      std::ranges::copy(text, body.bytes().begin());
+    }
+  }
   Answer answer;
   answer.status = 200;
-  answer.content_type = std::string(content_type(path, file->bytes));
-  if (file->key.ends_with(".html")) {
-    auto text = utf8_lossy({reinterpret_cast<const char*>(file->bytes.data()), file->bytes.size()});
-    answer.body.assign(text.begin(), text.end());
-  } else {
-    answer.body = std::move(file->bytes);
-  }
+  answer.content_type = std::string(content_type(path, body.bytes()));
+  answer.body = std::move(body);
   return answer;
 }
 
@@ -39,16 +48,17 @@ void write_answer(Answer answer, const std::optional<std::string>& csp, httplib:
   if (answer.status != 200) return;
   res.set_header("Cache-Control", "no-cache");
   if (csp) res.set_header("Content-Security-Policy", *csp);
-  if (answer.body.empty()) {
+  if (answer.body.size() == 0) {
     res.set_content("", answer.content_type);
     return;
   }
   // A content provider, unlike set_content, leaves the body as it is: the
-  // HTTP layer would otherwise compress every text answer again.
-  auto body = std::make_shared<std::vector<std::uint8_t>>(std::move(answer.body));
+  // HTTP layer would otherwise compress every text answer again. The body's
+  // storage goes back when the HTTP layer lets go of the provider.
+  auto body = std::make_shared<AnswerStorage::Body>(std::move(answer.body));
   res.set_content_provider(body->size(), answer.content_type,
                            [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                             return sink.write(reinterpret_cast<const char*>(body->data()) + offset, length);
+                             return sink.write(reinterpret_cast<const char*>(body->bytes().data()) + offset, length);
                            });
 }
 
@@ -86,6 +96,7 @@ struct PageServer::Running {
 
   manifest::EmbeddedFiles files;
   std::optional<std::string> csp;
+  AnswerStorage storage;
   SerialQueue<Answer> answers;
   std::vector<std::unique_ptr<HttpListener>> listeners;
   std::vector<std::thread> threads;
@@ -102,7 +113,8 @@ std::optional<std::string> PageServer::start(const manifest::Context& context) {
   auto& r = *running;
 
   auto handle = [&r](const httplib::Request& req, httplib::Response& res) {
-    auto answer = r.answers.submit([&r, target = req.target] { return answer_for(target, r.files); }).get();
+    auto answer =
+        r.answers.submit([&r, target = req.target] { return answer_for(target, r.files, r.storage); }).get();
     write_answer(std::move(answer), r.csp, res);
   };
   for (const auto& [address, optional] : listen_addresses(settings_.host)) {

@@ -9,6 +9,7 @@
 
 #include "manifest/context.h"
 #include "manifest/embedded_files.h"
+#include "server/answer_storage.h"
 #include "server/connection_limits.h"
 
 namespace server {
@@ -24,11 +25,12 @@ struct PageServerSettings {
 struct Answer {
   int status = 500;
   std::string content_type;
-  std::vector<std::uint8_t> body;
+  AnswerStorage::Body body;
 };
 
-// The answer for a request target, whatever the method.
-Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files);
+// The answer for a request target, whatever the method, its body decoded
+// into storage taken from `storage`.
+Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage);
 
 // The loopback HTTP server of the embedded front end. The HTTP layer reads
 // requests on a thread per connection, within the settings' limits; answers

@@ -94,9 +94,9 @@ std::string file_path(std::string_view path) {
   return decoded;
 }
 
-std::optional<ResolvedFile> resolve_file(const std::string& path, const Lookup& lookup) {
-  for (const auto& key : {"/" + path, "/" + path + ".html", "/" + path + "/index.html", std::string("/index.html")}) {
-    if (auto bytes = lookup(key)) return ResolvedFile{key, std::move(*bytes)};
+std::optional<std::string> resolve_file(const std::string& path, const ReadFile& read) {
+  for (auto key : {"/" + path, "/" + path + ".html", "/" + path + "/index.html", std::string("/index.html")}) {
+    if (read(key)) return key;
   }
   return std::nullopt;
 }

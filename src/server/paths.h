@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // How a request target becomes one of the embedded files.
 namespace server {
@@ -19,16 +17,13 @@ std::string request_path(std::string_view target);
 // becomes "index.html".
 std::string file_path(std::string_view path);
 
-// Looks a key up; the key is "/" followed by a file path.
-using Lookup = std::function<std::optional<std::vector<std::uint8_t>>(std::string_view key)>;
+// Reads the file of a key ("/" followed by a file path) for the answer; false
+// when there is none, or it cannot be read.
+using ReadFile = std::function<bool(std::string_view key)>;
 
-struct ResolvedFile {
-  std::string key;  // the file that answered
-  std::vector<std::uint8_t> bytes;
-};
-
-// The file for a path from file_path, else the first of its ".html" and
-// "/index.html" forms, else "index.html"; nothing when none exists.
-std::optional<ResolvedFile> resolve_file(const std::string& path, const Lookup& lookup);
+// The key of the file read for a path from file_path: the path's own, else
+// the first of its ".html" and "/index.html" forms, else "index.html";
+// nothing when none can be read.
+std::optional<std::string> resolve_file(const std::string& path, const ReadFile& read);
 
 }  // namespace server

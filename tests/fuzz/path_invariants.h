@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "server/content_type.h"
@@ -14,18 +16,18 @@
 inline void check_path_invariants(std::string_view target) {
   static constexpr std::array<std::string_view, 5> keys = {"/index.html", "/about.html", "/docs/index.html",
                                                            "/assets/app.js", "/assets/a b.js"};
-  auto lookup = [](std::string_view key) -> std::optional<std::vector<std::uint8_t>> {
-    for (auto k : keys)
-      if (k == key) return std::vector<std::uint8_t>(key.begin(), key.end());
-    return std::nullopt;
+  std::string_view bytes;
+  auto read = [&](std::string_view key) {
+    const auto found = std::ranges::find(keys, key);
+    if (found == keys.end()) return false;
+    bytes = *found;
+    return true;
   };
   const auto path = server::file_path(server::request_path(target));
   if (server::utf8_lossy(path) != path) std::abort();
-  const auto file = server::resolve_file(path, lookup);
+  const auto file = server::resolve_file(path, read);
   if (!file) std::abort();  // the start page is in the table
-  bool known = false;
-  for (auto k : keys) known = known || k == file->key;
-  if (!known || std::string_view(reinterpret_cast<const char*>(file->bytes.data()), file->bytes.size()) != file->key)
-    std::abort();
-  if (server::content_type(path, file->bytes).empty()) std::abort();
+  if (std::ranges::find(keys, *file) == keys.end() || bytes != *file) std::abort();
+  const std::span content(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  if (server::content_type(path, content).empty()) std::abort();
 }

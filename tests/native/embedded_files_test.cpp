@@ -75,11 +75,23 @@ TEST(EmbeddedFiles, TheConstructorCarriesTheConfiguration) {
 
 TEST(EmbeddedFiles, DataThatDoesNotDecompressCountsAsMissing) {
   static const std::uint8_t garbage[] = {0x1b, 0xff, 0xff, 0xff, 0x00, 0x13};
-  static const manifest::EmbeddedEntry slots[] = {{"/index.html", garbage, sizeof garbage}};
+  static const manifest::EmbeddedEntry slots[] = {{"/index.html", garbage, sizeof garbage, 12}};
   static const std::uint16_t pilots[] = {0};
   static const manifest::EmbeddedTable table{1, pilots, slots};
   manifest::EmbeddedFiles broken(table);
   EXPECT_TRUE(broken.contains("/index.html"));
   EXPECT_FALSE(broken.get("/index.html"));
-  EXPECT_FALSE(manifest::brotli_decompress({}));
+}
+
+TEST(EmbeddedFiles, ADecodedSizeOtherThanTheTablesCountsAsMissing) {
+  const auto table = files();
+  const auto size = table.size_of("/index.html");
+  ASSERT_TRUE(size);
+  ASSERT_GT(*size, 0u);
+  std::vector<std::uint8_t> bytes(*size + 1);
+  EXPECT_FALSE(table.read_into("/index.html", bytes));
+  EXPECT_FALSE(table.read_into("/index.html", std::span(bytes).first(*size - 1)));
+  EXPECT_TRUE(table.read_into("/index.html", std::span(bytes).first(*size)));
+  EXPECT_FALSE(table.size_of("/no-such-file"));
+  EXPECT_FALSE(manifest::brotli_decode_into({}, {}));
 }

@@ -338,7 +338,7 @@ TEST(PageServerWithoutIpv6Loopback, StartsOnTheIpv4LoopbackAlone) {
 TEST(PageServerWithoutStartPage, AnswersStatus500WithAnEmptyBody) {
   // A table of one file needs no layout: its single slot takes every key.
   static const auto data = brotli("console.log(1);");
-  static const manifest::EmbeddedEntry slots[] = {{"/app.js", data.data(), data.size()}};
+  static const manifest::EmbeddedEntry slots[] = {{"/app.js", data.data(), data.size(), 15}};
   static const std::uint16_t pilots[] = {0};
   static const manifest::EmbeddedTable table{1, pilots, slots};
   auto context = manifest::generated::inner(table);

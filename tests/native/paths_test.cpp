@@ -57,10 +57,12 @@ TEST(FilePath, StripsDecodesAndFallsBackToTheStartPage) {
 TEST(ResolveFile, TriesTheFileThenHtmlThenIndexThenTheStartPage) {
   const std::map<std::string, std::string, std::less<>> files = {
       {"/index.html", "start"}, {"/about.html", "about"}, {"/docs/index.html", "docs"}, {"/about", "plain"}};
-  auto lookup = [&](std::string_view key) -> std::optional<std::vector<std::uint8_t>> {
+  std::string read_bytes;
+  auto read = [&](std::string_view key) {
     auto it = files.find(key);
-    if (it == files.end()) return std::nullopt;
-    return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
+    if (it == files.end()) return false;
+    read_bytes = it->second;
+    return true;
   };
   const std::pair<std::string, std::string> cases[] = {
       {"index.html", "/index.html"}, {"about", "/about"},          {"about.html", "/about.html"},
@@ -68,15 +70,15 @@ TEST(ResolveFile, TriesTheFileThenHtmlThenIndexThenTheStartPage) {
       {"", "/index.html"},           {"../index.html", "/index.html"},
   };
   for (const auto& [path, key] : cases) {
-    auto found = resolve_file(path, lookup);
+    auto found = resolve_file(path, read);
     ASSERT_TRUE(found) << path;
-    EXPECT_EQ(found->key, key) << path;
-    EXPECT_EQ(std::string(found->bytes.begin(), found->bytes.end()), files.at(key)) << path;
+    EXPECT_EQ(*found, key) << path;
+    EXPECT_EQ(read_bytes, files.at(key)) << path;
   }
 }
 
 TEST(ResolveFile, FindsNothingWithoutAStartPage) {
-  auto none = [](std::string_view) -> std::optional<std::vector<std::uint8_t>> { return std::nullopt; };
+  auto none = [](std::string_view) { return false; };
   EXPECT_FALSE(resolve_file("index.html", none));
   EXPECT_FALSE(resolve_file("spaces/abc", none));
 }

@@ -65,7 +65,7 @@ void write_table(std::ostream& out, const std::vector<CompressedFile>& files) {
   for (const auto& slot : layout.slots) {
     if (slot)
       out << "    {" << string_literal(files[*slot].key) << ", file_" << *slot << ", " << files[*slot].data.size()
-          << "},\n";
+          << ", " << files[*slot].original_size << "},\n";
     else
       out << "    {},\n";
   }
