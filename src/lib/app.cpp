@@ -62,6 +62,9 @@ shell::Authority authority_from(const manifest::Permissions& permissions) {
   for (const auto& entry : permissions.opener_allow) {
     authority.allow_in_scope("opener:open_url", {{"url", entry.url}});
   }
+  for (const auto& app : permissions.opener_applications) {
+    authority.allow_in_scope("opener:open_url", {{"with", app}});
+  }
   return authority;
 }
 

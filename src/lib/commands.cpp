@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <system_error>
 
 #include "capture/capture_folder.h"
 #include "shell/args.h"
@@ -39,15 +38,6 @@ class FileDescriptor {
   int fd_;
 };
 
-bool lies_inside(const fs::path& path, const fs::path& folder) {
-  auto p = path.begin();
-  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
-    if (f->empty()) continue;  // a trailing separator of the folder
-    if (p == path.end() || *p != *f) return false;
-  }
-  return p != path.end();
-}
-
 // Reads the whole file; an errno on failure.
 std::variant<std::string, int> read_whole(const fs::path& path) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -76,16 +66,10 @@ std::variant<std::string, int> read_whole(const fs::path& path) {
 }  // namespace
 
 shell::Outcome read_file_as_base64(const fs::path& path, const fs::path& folder) {
-  std::error_code ec;
-  const fs::path resolved = fs::canonical(path, ec);
-  if (ec) return failure(shell::os_error_text(ec.value()));
-  // The folder is resolved too, so a capture folder reached through a
-  // symbolic link still holds its own files.
-  const fs::path allowed = fs::weakly_canonical(folder, ec);
-  if (ec || !lies_inside(resolved, allowed)) {
-    return failure("the path lies outside the capture folder, the only folder this command reads");
-  }
-  auto bytes = read_whole(resolved);
+  const auto file = capture::find_in_folder(path, folder);
+  if (file.outside) return failure("the path lies outside the capture folder, the only folder this command reads");
+  if (file.error) return failure(shell::os_error_text(file.error.value()));
+  auto bytes = read_whole(file.path);
   if (auto* error = std::get_if<int>(&bytes)) return failure(shell::os_error_text(*error));
   const std::string& data = std::get<std::string>(bytes);
   // GLib's encoder writes into our buffer: a capture is megabytes, so no

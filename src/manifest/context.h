@@ -71,6 +71,7 @@ struct OpenerScopeEntry {
 struct Permissions {
   std::vector<CommandGrants> commands;
   std::vector<OpenerScopeEntry> opener_allow;
+  std::vector<std::string> opener_applications;  // that open_url may open an address with
 };
 
 inline constexpr std::size_t default_icon_side = 32;

@@ -2,9 +2,11 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
+#include "capture/capture_folder.h"
 #include "opener/link_interception.h"
 #include "opener/openable.h"
 #include "shell/args.h"
@@ -35,8 +37,9 @@ std::string file_uri(const std::filesystem::path& path) {
 }
 
 // Shows the files selected in the file manager, or else opens the folders
-// that hold them.
-Outcome reveal(Launcher& launcher, const std::vector<std::string>& paths) {
+// that hold them; only files of the capture folder, the one folder of the
+// application's own that a page has reason to show.
+Outcome reveal(Launcher& launcher, const std::vector<std::string>& paths, const std::filesystem::path& folder) {
   if (paths.empty()) {
     return Outcome::fail(
         "invalid args `path` for command `opener:reveal_item_in_dir`: command "
@@ -44,9 +47,13 @@ Outcome reveal(Launcher& launcher, const std::vector<std::string>& paths) {
   }
   std::vector<std::filesystem::path> found;
   for (const std::string& path : paths) {
-    std::error_code ec;
-    found.push_back(std::filesystem::canonical(path, ec));
-    if (ec) return Outcome::fail("failed to reveal " + path + ": " + ec.message());
+    auto entry = capture::find_in_folder(path, folder);
+    if (entry.outside) {
+      return Outcome::fail("failed to reveal " + path +
+                           ": the path lies outside the capture folder, the only folder the opener reveals");
+    }
+    if (entry.error) return Outcome::fail("failed to reveal " + path + ": " + entry.error.message());
+    found.push_back(std::move(entry.path));
   }
   std::vector<std::string> uris;
   for (const auto& path : found) uris.push_back(file_uri(path));
@@ -64,11 +71,14 @@ OpenerPlugin::OpenerPlugin(std::unique_ptr<Launcher> launcher) : launcher_(std::
 std::optional<std::string> OpenerPlugin::initialize(const shell::PluginSetup& setup) {
   std::vector<std::string> allow;
   for (const auto& entry : setup.authority.scope("opener:open_url")) {
-    if (entry.is_object() && entry.contains("url") && entry["url"].is_string()) {
-      allow.push_back(entry["url"].get<std::string>());
+    if (!entry.is_object()) continue;
+    if (auto url = entry.find("url"); url != entry.end() && url->is_string()) allow.push_back(url->get<std::string>());
+    if (auto app = entry.find("with"); app != entry.end() && app->is_string()) {
+      applications_.push_back(app->get<std::string>());
     }
   }
   scope_ = UrlScope(std::move(allow));
+  capture_folder_ = capture::capture_folder(setup.app.identifier);
   return std::nullopt;
 }
 
@@ -82,11 +92,17 @@ shell::CommandTable OpenerPlugin::commands() {
                      auto with = shell::optional_string_arg(call.args, "with", "opener:open_url");
                      if (!with) return Outcome::fail(with.error());
                      if (!scope_.allows(*url)) return Outcome::fail("Not allowed to open url " + *url);
+                     // Naming an application would start any program installed.
+                     if (*with && std::ranges::find(applications_, **with) == applications_.end()) {
+                       return Outcome::fail("Not allowed to open url " + *url + " with " + **with);
+                     }
                      auto error = *with ? launcher_->open_with(*url, **with) : launcher_->open(*url);
                      return error ? Outcome::fail(*error) : Outcome::ok();
                    }};
   t["reveal_item_in_dir"] = {shell::Runs::on_workers,
-                             [this](const Call& call) { return reveal(*launcher_, paths_of(call.args)); }};
+                             [this](const Call& call) {
+                               return reveal(*launcher_, paths_of(call.args), capture_folder_);
+                             }};
   return t;
 }
 

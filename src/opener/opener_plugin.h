@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,9 @@
 namespace opener {
 
 // The URL opener, "opener": hands an address within its scope to the
-// system's default handler, reveals a file in the file manager, and
-// intercepts link clicks in the page.
+// system's default handler (or to an application the permission tables
+// list), reveals a capture file in the file manager, and intercepts link
+// clicks in the page.
 class OpenerPlugin : public shell::Plugin {
  public:
   explicit OpenerPlugin(std::unique_ptr<Launcher> launcher);
@@ -25,6 +27,8 @@ class OpenerPlugin : public shell::Plugin {
  private:
   std::unique_ptr<Launcher> launcher_;
   UrlScope scope_{{}};
+  std::vector<std::string> applications_;  // that `with` may name
+  std::filesystem::path capture_folder_;   // the only folder whose files are revealed
 };
 
 }  // namespace opener

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "capture/capture_folder.h"
 #include "desktop_session.h"
 #include "opener/opener_plugin.h"
 
@@ -83,6 +84,71 @@ TEST_F(Opener, ReportsTheHandlersFailureAndBadArguments) {
             "invalid args `url` for command `opener:open_url`: command opener:open_url missing required key url");
   EXPECT_EQ(run("open_url", {{"url", "https://example.com/"}, {"with", 3}}).error(),
             "invalid args `with` for command `opener:open_url`: invalid type: integer `3`, expected a string");
+}
+
+TEST_F(Opener, OpensWithAnApplicationOnlyWhenThePermissionTablesListIt) {
+  EXPECT_EQ(run("open_url", {{"url", "https://example.com/"}, {"with", "/usr/bin/xterm"}}).error(),
+            "Not allowed to open url https://example.com/ with /usr/bin/xterm");
+  EXPECT_TRUE(desktop_.opened_with.empty());
+  EXPECT_TRUE(desktop_.opened.empty());
+
+  authority_.allow_in_scope("opener:open_url", {{"with", "browser.desktop"}});
+  ASSERT_FALSE(plugin_.initialize({info_, authority_}));
+  commands_ = plugin_.commands();
+  EXPECT_TRUE(run("open_url", {{"url", "https://example.com/"}, {"with", "browser.desktop"}}).succeeded());
+  EXPECT_EQ(run("open_url", {{"url", "https://example.com/"}, {"with", "browser"}}).error(),
+            "Not allowed to open url https://example.com/ with browser");
+  EXPECT_EQ(run("open_url", {{"url", "file:///etc/passwd"}, {"with", "browser.desktop"}}).error(),
+            "Not allowed to open url file:///etc/passwd");
+  EXPECT_EQ(desktop_.opened_with, std::vector<std::string>{"browser.desktop https://example.com/"});
+}
+
+class Reveal : public Opener {
+ protected:
+  void SetUp() override {
+    Opener::SetUp();
+    folder_ = capture::capture_folder(info_.identifier);
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "window-7.png") << "png";
+    std::ofstream(folder_.parent_path() / "settings.json") << "{}";
+  }
+  void TearDown() override { fs::remove_all(folder_.parent_path()); }
+
+  std::string uri(const fs::path& path) { return "file://" + path.string(); }
+
+  fs::path folder_;
+};
+
+TEST_F(Reveal, ShowsFilesOfTheCaptureFolderOrElseOpensTheFolder) {
+  EXPECT_TRUE(run("reveal_item_in_dir", {{"path", (folder_ / "window-7.png").string()}}).succeeded());
+  EXPECT_TRUE(run("reveal_item_in_dir", {{"paths", {(folder_ / "sub" / ".." / "window-7.png").string()}}}).succeeded());
+  EXPECT_EQ(desktop_.shown, (std::vector<std::string>{uri(folder_ / "window-7.png"), uri(folder_ / "window-7.png")}));
+
+  desktop_.file_manager = false;
+  EXPECT_TRUE(run("reveal_item_in_dir", {{"path", (folder_ / "window-7.png").string()}}).succeeded());
+  EXPECT_EQ(desktop_.opened, std::vector<std::string>{uri(folder_)});
+}
+
+// Whether or not a file exists outside the folder, the answer is the same,
+// and nothing reaches the desktop.
+TEST_F(Reveal, RefusesEveryPathOutsideTheCaptureFolderAlike) {
+  fs::create_symlink("/etc/passwd", folder_ / "link.png");
+  for (const fs::path& path :
+       {fs::path("/etc/passwd"), fs::path("/etc/no-such-file"), folder_.parent_path() / "settings.json",
+        folder_ / ".." / "settings.json", folder_ / ".." / "missing.json", fs::path(folder_.string() + "-x/a.png"),
+        folder_, fs::path("")}) {
+    EXPECT_EQ(run("reveal_item_in_dir", {{"path", path.string()}}).error(),
+              "failed to reveal " + path.string() +
+                  ": the path lies outside the capture folder, the only folder the opener reveals")
+        << path;
+  }
+  EXPECT_EQ(run("reveal_item_in_dir", {{"path", (folder_ / "link.png").string()}}).error(),
+            "failed to reveal " + (folder_ / "link.png").string() +
+                ": the path lies outside the capture folder, the only folder the opener reveals");
+  EXPECT_EQ(run("reveal_item_in_dir", {{"path", (folder_ / "window-8.png").string()}}).error(),
+            "failed to reveal " + (folder_ / "window-8.png").string() + ": No such file or directory");
+  EXPECT_TRUE(desktop_.shown.empty());
+  EXPECT_TRUE(desktop_.opened.empty());
 }
 
 TEST_F(Opener, AnOutsideAddressOfTheWindowGoesToTheSystemOnlyWithinTheScope) {

@@ -125,6 +125,22 @@ TEST_F(ReadFileAsBase64, RefusesEveryPathOutsideTheCaptureFolder) {
   }
 }
 
+// The folder is checked before the file is looked for, so the answer tells
+// nothing about what exists outside it.
+TEST_F(ReadFileAsBase64, APathOutsideGetsOneAnswerWhetherOrNotItsFileExists) {
+  write(root_ / "data" / "secret.txt", "secret");
+  const std::string outside =
+      "failed to read file: the path lies outside the capture folder, the only folder this command reads";
+  for (const fs::path& path : {root_ / "data" / "secret.txt", root_ / "data" / "missing.txt",
+                               folder_ / ".." / "secret.txt", folder_ / ".." / "missing.txt",
+                               fs::path("/etc/hostname"), fs::path("/no-such-folder/x.png"), fs::path("")}) {
+    EXPECT_EQ(read(path).error(), outside) << path;
+  }
+  EXPECT_EQ(app::read_file_as_base64(root_ / "data" / "missing.txt", folder_ / "").error(), outside);
+  write(folder_ / "window-9.png", "ab");
+  EXPECT_EQ(app::read_file_as_base64(folder_ / "window-9.png", folder_ / "").value(), "YWI=");
+}
+
 TEST_F(ReadFileAsBase64, RelativePathIsRefusedUnlessItLandsInside) {
   const auto here = fs::current_path();
   fs::current_path(root_);

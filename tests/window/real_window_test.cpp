@@ -287,6 +287,7 @@ TEST_F(BridgeFixture, CapturingTwiceLeavesOneFileHoldingTheSecondCapture) {
 
 TEST_F(BridgeFixture, ReadFileRefusesPathsOutsideTheCaptureFolderAndBadArguments) {
   expect_error_prefix("read_outside", "failed to read file: ");
+  EXPECT_EQ(answer("read_outside_missing")["error"], answer("read_outside")["error"]);
   expect_error_prefix("read_dotdot", "failed to read file: ");
   expect_error_prefix("read_symlink", "failed to read file: ");
   expect_error("read_no_path",
@@ -338,6 +339,13 @@ TEST_F(BridgeFixture, CrossOriginFrameReachesNoCommand) {
 TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
   EXPECT_EQ(answer("reveal")["ok"], true) << answer("reveal").dump();
   expect_error_prefix("reveal_missing", "failed to reveal ");
+  expect_error("reveal_outside",
+               "failed to reveal /etc/passwd: the path lies outside the capture folder, the only folder the opener "
+               "reveals");
+  expect_error("reveal_outside_missing",
+               "failed to reveal /etc/no-such-file: the path lies outside the capture folder, the only folder the "
+               "opener reveals");
+  expect_error("open_with", "Not allowed to open url https://example.com/with with xterm");
   EXPECT_EQ(answer("open_https")["ok"], true) << answer("open_https").dump();
   EXPECT_EQ(answer("open_mailto")["ok"], true) << answer("open_mailto").dump();
   expect_error("open_file", "Not allowed to open url file:///etc/passwd");
@@ -355,6 +363,8 @@ TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
   }
   for (const auto& url : expected) EXPECT_NE(opened.find(url + "\n"), std::string::npos) << url << " in\n" << opened;
   EXPECT_EQ(opened.find("file:///etc"), std::string::npos) << opened;
+  EXPECT_EQ(opened.find("/etc\n"), std::string::npos) << opened;
+  EXPECT_EQ(opened.find("https://example.com/with"), std::string::npos) << opened;
 }
 
 TEST_F(BridgeFixture, WindowNeverNavigatesAwayAndClosingExitsZero) {

@@ -113,6 +113,9 @@ ResolvedPermissions resolve_permissions(const fs::path& permissions_dir) {
     }
   }
   std::erase_if(resolved.commands, [&](const ResolvedCommand& c) { return denied.contains(c.command); });
+  resolved.opener_applications = read_json(permissions_dir / "opener-applications.json")
+                                     .at("applications")
+                                     .get<std::vector<std::string>>();
   return resolved;
 }
 
@@ -150,5 +153,8 @@ void write_permissions(std::ostream& out, const ResolvedPermissions& resolved) {
   }
   for (const auto& url : resolved.opener_allow) {
     out << "  permissions.opener_allow.push_back(OpenerScopeEntry{" << cpp::string_literal(url) << "});\n";
+  }
+  for (const auto& app : resolved.opener_applications) {
+    out << "  permissions.opener_applications.push_back(" << cpp::string_literal(app) << ");\n";
   }
 }

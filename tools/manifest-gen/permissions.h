@@ -22,6 +22,8 @@ struct ResolvedCommand {
 struct ResolvedPermissions {
   std::vector<ResolvedCommand> commands;
   std::vector<std::string> opener_allow;
+  // Applications open_url may name in `with` (permissions/opener-applications.json).
+  std::vector<std::string> opener_applications;
 };
 
 ResolvedPermissions resolve_permissions(const std::filesystem::path& permissions_dir);
