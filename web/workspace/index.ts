@@ -1,3 +1,8 @@
 // What web/app and web/spaces take from web/workspace: its slices (snapshots,
 // exercise, threads) for the store and the workspace the space page opens.
-export {};
+// The workspace loads when a resource is first opened.
+import { lazyScreen } from '../foundation/routes';
+import type { DiscoveryLayoutProps } from './DiscoveryLayout';
+
+export type { DiscoveryLayoutProps } from './DiscoveryLayout';
+export const DiscoveryLayout = lazyScreen<DiscoveryLayoutProps>(() => import('./DiscoveryLayout').then((m) => m.DiscoveryLayout));

@@ -64,6 +64,8 @@ export interface Settings {
   productDemoVideoUrl: string;
   paymentScriptUrl: string;
   webFontUrl: string;
+  /** Where video thumbnails are fetched: "/vi/<video id>/<file>.jpg" below it. */
+  videoThumbnailBaseUrl: string;
   hosts: ResourceHosts;
   /** Repository hosts whose PDF links open in the document viewer. */
   viewerHosts: readonly string[];
@@ -98,6 +100,7 @@ export const settings: Settings = Object.freeze({
     env.VITE_WEB_FONT_URL,
     'https://fonts.googleapis.com/css2?family=Inter:wght@400;600;700;800&display=swap',
   ),
+  videoThumbnailBaseUrl: origin(env.VITE_VIDEO_THUMBNAIL_BASE_URL, 'https://img.youtube.com'),
   hosts: Object.freeze({
     youtube: text(env.VITE_HOST_YOUTUBE, 'youtube.com'),
     youtubeShort: text(env.VITE_HOST_YOUTUBE_SHORT, 'youtu.be'),

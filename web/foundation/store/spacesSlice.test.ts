@@ -8,6 +8,7 @@ import {
   deleteSpace,
   getAllSearchableSpaces,
   getSharedSpaces,
+  getSpaceById,
   getUserSpaces,
   updateSpace,
 } from '../api/spacesApi';
@@ -161,5 +162,37 @@ describe('learning counts of the open space', () => {
     expect(other.currentSpace?.resources?.[0].learningCounts).toEqual({ Learned: 1, New: 1 });
     const bare = spacesReducer(withSpaces({ currentSpace: space('a') }), updateResourceLearningCount({ spaceId: 'a', resourceId: 'r1', learningStatus: 'New' }));
     expect(bare.currentSpace?.resources).toEqual([]);
+  });
+});
+
+describe('overlapping space loads', () => {
+  const load = (spaceId: string, requestId: string) => ({ arg: { spaceId }, requestId });
+  const pending = ({ arg, requestId }: ReturnType<typeof load>) => getSpaceById.pending(requestId, arg);
+  const fulfilled = ({ arg, requestId }: ReturnType<typeof load>) => getSpaceById.fulfilled(space(arg.spaceId), requestId, arg);
+  const rejected = ({ arg, requestId }: ReturnType<typeof load>) =>
+    getSpaceById.rejected(new Error('Request failed with status code 404'), requestId, arg);
+
+  it('stores only the answer of the latest load, whichever arrives last', () => {
+    const first = load('s1', 'r1');
+    const second = load('s2', 'r2');
+    const state = [pending(first), pending(second), fulfilled(second), fulfilled(first)].reduce(spacesReducer, initial);
+    expect(state.currentSpace?.id).toBe('s2');
+    expect(state.isLoading).toBe(false);
+  });
+
+  it('ignores a late failure of an older load and keeps the newer one loading', () => {
+    const first = load('s1', 'r1');
+    const second = load('s2', 'r2');
+    const state = [pending(first), pending(second), rejected(first)].reduce(spacesReducer, initial);
+    expect(state.isLoading).toBe(true);
+    expect(state.error).toBeNull();
+  });
+
+  it('records the latest failure and keeps the space it held', () => {
+    const held = load('s1', 'r0');
+    const failing = load('s2', 'r1');
+    const state = [pending(held), fulfilled(held), pending(failing), rejected(failing)].reduce(spacesReducer, initial);
+    expect(state.currentSpace?.id).toBe('s1');
+    expect(state.error).toBe('Request failed with status code 404');
   });
 });

@@ -38,6 +38,11 @@ export interface SpacesState {
    * after the page's own, no longer takes the place of `spaces`.
    */
   ownListRequested: boolean;
+  /**
+   * The request id of the latest `getSpaceById`. Only its answer is stored:
+   * an older one, for a space the user has already left, arrives too late.
+   */
+  latestSpaceRequestId: string | null;
 }
 
 const initialState: SpacesState = {
@@ -53,6 +58,7 @@ const initialState: SpacesState = {
   activeFocusId: null,
   resourceSummaries: null,
   ownListRequested: false,
+  latestSpaceRequestId: null,
 };
 
 function takePagination(state: SpacesState, reply: Parameters<typeof readListPagination>[0]): void {
@@ -82,7 +88,6 @@ const trackedThunks = [
   [updateSpace, 'Failed to update space'],
   [deleteSpace, 'Failed to delete space'],
   [createSpace, 'Failed to add space'],
-  [getSpaceById, 'Failed to fetch space'],
   [getUserResourceSummaries, 'Failed to fetch resource summaries'],
   [getSharedSpaces, 'Failed to fetch shared spaces'],
   [cloneSpace, 'Failed to clone space'],
@@ -168,9 +173,18 @@ const spacesSlice = createSlice({
         state.searchableSpaces.push(action.payload);
         state.currentSpace = action.payload;
       })
+      .addCase(getSpaceById.pending, (state, action) => {
+        state.latestSpaceRequestId = action.meta.requestId;
+      })
       .addCase(getSpaceById.fulfilled, (state, action) => {
+        if (action.meta.requestId !== state.latestSpaceRequestId) return;
         state.currentSpace = action.payload;
         settle(state);
+      })
+      .addCase(getSpaceById.rejected, (state, action) => {
+        if (action.meta.requestId !== state.latestSpaceRequestId) return;
+        state.isLoading = false;
+        state.error = rejectionText(action, 'Failed to fetch space');
       })
       .addCase(getUserResourceSummaries.fulfilled, (state, action) => {
         state.resourceSummaries = action.payload;

@@ -1,0 +1,76 @@
+import { LinkedInEmbed, XEmbed } from 'react-social-media-embed';
+import { getResourceTypeIcon } from '../../foundation/links/resourceTypeIcon';
+import { getLinkedInEmbedUrl } from '../../foundation/links/social';
+import { ResourceType } from '../../foundation/records/enums';
+import type { PreviewMetadata } from './previewMetadata';
+import { formatResourceDate } from './resourceDate';
+import { VideoPicture } from './VideoPicture';
+
+interface CardPictureProps {
+  kind: ResourceType;
+  link: string;
+  /** The title as it stands, the typed one while it is being edited. */
+  title: string;
+  preview: PreviewMetadata;
+  onOpen: () => void;
+}
+
+/** The host without its first "www.", or the fallback when the link does not parse. */
+function hostOf(link: string, fallback: string): string {
+  try {
+    return new URL(link).hostname.replace('www.', '') || fallback;
+  } catch {
+    return fallback;
+  }
+}
+
+function KindBadge({ kind, link, text }: { kind: ResourceType; link: string; text: string }) {
+  return (
+    <div className="resource-card-kind">
+      {getResourceTypeIcon(kind, link)}
+      <span className="resource-card-kind-text">{text}</span>
+    </div>
+  );
+}
+
+/** The 16:9 area of a card, drawn by the link's kind. */
+export function CardPicture({ kind, link, title, preview, onOpen }: CardPictureProps) {
+  switch (kind) {
+    case ResourceType.TWITTER:
+      return <XEmbed url={link} width="100%" placeholderDisabled />;
+    case ResourceType.LINKEDIN:
+      return <LinkedInEmbed url={getLinkedInEmbedUrl(link)} postUrl={link} width="100%" />;
+    case ResourceType.YOUTUBE:
+      return <VideoPicture link={link} onOpen={onOpen} />;
+    case ResourceType.PDF:
+      return <KindBadge kind={kind} link={link} text={hostOf(link, 'PDF')} />;
+    case ResourceType.GOOGLE_DOC:
+    case ResourceType.GOOGLE_DRIVE:
+      return (
+        <div className="resource-card-document">
+          <span className="resource-card-document-label">{kind === ResourceType.GOOGLE_DOC ? 'Google Doc' : 'Google Drive'}</span>
+          <span className="resource-card-document-title">{title}</span>
+        </div>
+      );
+    case ResourceType.NOTION:
+    case ResourceType.QUILL_FERN:
+      return null;
+    default: {
+      const date = formatResourceDate(preview.date);
+      return (
+        <div className="resource-card-web">
+          {preview.image ? (
+            <img className="resource-card-preview-image" src={preview.image} alt={preview.title || 'Article preview'} />
+          ) : (
+            <KindBadge kind={kind} link={link} text={hostOf(link, 'Website')} />
+          )}
+          <div className="resource-card-preview-text">
+            {preview.title && <span className="resource-card-preview-title">{preview.title}</span>}
+            {preview.author && <span className="resource-card-preview-author">{preview.author}</span>}
+            {date && <span className="resource-card-preview-date">{date}</span>}
+          </div>
+        </div>
+      );
+    }
+  }
+}

@@ -1,0 +1,82 @@
+import MoreVertIcon from '@mui/icons-material/MoreVert';
+import IconButton from '@mui/material/IconButton';
+import Menu from '@mui/material/Menu';
+import MenuItem from '@mui/material/MenuItem';
+import { useState } from 'react';
+import type { Resource } from '../../foundation/records/records';
+import { useAppSelector } from '../../foundation/store/hooks';
+import { copyLinkToClipboard } from '../common/copyLink';
+import { DangerDialog } from '../common/DangerDialog';
+
+interface ResourceMenuProps {
+  resource: Resource;
+  /** Public pages copy only: nothing there is renamed or deleted. */
+  isPublic: boolean;
+  onRename: () => void;
+  onDelete: (resourceId: string) => Promise<void> | void;
+}
+
+/** The vertical-dots menu of a card or row, with its delete dialog. Clicks on it never reach the card. */
+export function ResourceMenu({ resource, isPublic, onRename, onDelete }: ResourceMenuProps) {
+  const [anchor, setAnchor] = useState<HTMLElement | null>(null);
+  const [confirming, setConfirming] = useState(false);
+  const deleting = useAppSelector((state) => state.spaces.isLoading);
+  const close = () => setAnchor(null);
+
+  return (
+    <span className="resource-menu" onClick={(event) => event.stopPropagation()}>
+      <IconButton
+        className="resource-menu-button"
+        size="small"
+        aria-label="More options"
+        aria-haspopup="menu"
+        onClick={(event) => setAnchor(event.currentTarget)}
+      >
+        <MoreVertIcon fontSize="small" />
+      </IconButton>
+      <Menu anchorEl={anchor} open={anchor !== null} onClose={close}>
+        <MenuItem
+          onClick={() => {
+            close();
+            void copyLinkToClipboard(resource.link);
+          }}
+        >
+          Copy
+        </MenuItem>
+        {!isPublic && (
+          <MenuItem
+            onClick={() => {
+              close();
+              onRename();
+            }}
+          >
+            Rename
+          </MenuItem>
+        )}
+        {!isPublic && (
+          <MenuItem
+            className="resource-menu-delete"
+            onClick={() => {
+              close();
+              setConfirming(true);
+            }}
+          >
+            Delete
+          </MenuItem>
+        )}
+      </Menu>
+      <DangerDialog
+        open={confirming}
+        title="Confirm: Delete Resource"
+        text={`Are you sure you want to delete "${resource.title ?? ''}"?`}
+        confirmLabel="Delete"
+        busyLabel={deleting ? 'Deleting...' : null}
+        onCancel={() => setConfirming(false)}
+        onConfirm={async () => {
+          await onDelete(resource.id);
+          setConfirming(false);
+        }}
+      />
+    </span>
+  );
+}
