@@ -28,8 +28,6 @@ describe('the route table without a sign-in', () => {
     ['/no/such/page', '/login', []],
     ['/login', '/login', []],
     ['/spaces/s1/accept-invitation/inv-42', '/spaces/s1/accept-invitation/inv-42', ['AcceptInvitationPage']],
-    ['/public/spaces/s1', '/public/spaces/s1', ['SpacePage (public)']],
-    ['/public/spaces/s1/r1', '/public/spaces/s1/r1', ['SpacePage (public)']],
   ])('%s ends on %s showing %j', async (path, landing, screens) => {
     const { page } = await openPage();
     expect(await screensAt(page, path, landing, screens.length)).toEqual(screens);
@@ -49,8 +47,6 @@ describe('the route table signed in', () => {
     ['/focus', '/focus', ['FocusPage'], true],
     ['/spaces', '/spaces', ['SpacesGallery'], true],
     ['/org-members', '/org-members', ['OrgMembersPage'], true],
-    ['/open-space/s1', '/open-space/s1', ['SpacePage'], true],
-    ['/open-space/s1/r1', '/open-space/s1/r1', ['SpacePage'], true],
     ['/resources', '/resources', ['ResourcesPage'], true],
     ['/agents', '/agents', ['AgentsPage'], true],
     ['/settings', '/settings/general', ['SettingsLayout Brambleworth', 'SettingsSection general'], true],

@@ -2,13 +2,13 @@ import { act, screen, waitFor, within } from '@testing-library/react';
 import { StrictMode, useEffect } from 'react';
 import toast from 'react-hot-toast';
 import { Route, Routes, useLocation, useNavigate } from 'react-router';
-import type { Resource, Space, UserProfile } from '../foundation/records/records';
-import { makeStore, type AppStore } from '../foundation/store/store';
+import type { Resource, Space, UserProfile } from '../foundation/records';
+import { makeStore, type AppStore } from '../app/store';
 import { renderWithProviders } from '../test/renderWithProviders';
 import { delay, HttpResponse, http, serviceUrl, setUpServiceMocks } from '../test/serviceMocks';
 import { SpacePage } from './SpacePage';
 
-vi.mock('../foundation/auth/sdk', () => ({ getSessionToken: async () => 'session-1' }));
+vi.mock('../foundation/auth', () => ({ getSessionToken: async () => 'session-1' }));
 vi.mock('react-hot-toast', () => ({ default: Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn() }) }));
 
 const { server, seen } = setUpServiceMocks();

@@ -1,9 +1,8 @@
 import { useState } from 'react';
 import { useNavigate, useParams, useSearchParams } from 'react-router';
-import { ViewType } from '../foundation/records/enums';
-import { useAppSelector } from '../foundation/store/hooks';
-import { selectCurrentSpace, selectCurrentUser } from '../foundation/store/selectors';
-import { DiscoveryLayout } from '../workspace/DiscoveryLayout';
+import { ViewType } from '../foundation/records';
+import { selectCurrentSpace, selectCurrentUser, useAppSelector } from '../foundation/store';
+import { DiscoveryLayout } from '../workspace';
 import { NoSpaceMessage } from './gallery/NoSpaceMessage';
 import { ResourceGallery } from './gallery/ResourceGallery';
 import type { SortOption } from './gallery/pipeline';

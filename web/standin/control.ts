@@ -7,6 +7,8 @@ export interface LoggedRequest {
   headers: IncomingHttpHeaders;
   body: string;
   at: string;
+  /** When the answer was sent; absent while the request is still open. */
+  answeredAt?: string;
 }
 
 export interface StreamEventScript {

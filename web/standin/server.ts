@@ -12,7 +12,7 @@
 //   POST /__standin/billing/subscription {email, preset}  switches an account's plan
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
 import type { AddressInfo } from 'node:net';
-import type { ScriptedAnswer } from './control';
+import type { LoggedRequest, ScriptedAnswer } from './control';
 import { applyCors, parseJsonBody, readRawBody, sendAnswer, ServiceError } from './http';
 import { writeEvent } from './progressHub';
 import { Router } from './router';
@@ -82,7 +82,11 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
   applyCors(req, res);
   const rawBody = await readRawBody(req);
   if (isRecorded(rawPath)) {
-    state.log.push({ method, url: rawUrl, headers: req.headers, body: rawBody, at: new Date().toISOString() });
+    const entry: LoggedRequest = { method, url: rawUrl, headers: req.headers, body: rawBody, at: new Date().toISOString() };
+    state.log.push(entry);
+    res.once('finish', () => {
+      entry.answeredAt = new Date().toISOString();
+    });
   }
   if (method === 'OPTIONS') {
     res.writeHead(204);

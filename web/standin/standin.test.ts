@@ -214,3 +214,53 @@ describe('the stand-in sign-in flow', () => {
     expect((await call('GET', '/__standin/auth/flow/other', { token: null })).status).toBe(404);
   });
 });
+
+describe("the space page's routes", () => {
+  const PUBLIC = '/api/v1/public/spaces/space-library/';
+
+  it.each([
+    ['its own token', `${PUBLIC}?token=pub-library%26share%231`, null, 200],
+    ['another token', `${PUBLIC}?token=pub-space-ml`, null, 404],
+    ['no token', PUBLIC, null, 404],
+    ['the token of a space that is not public', '/api/v1/public/spaces/space-ml/?token=pub-space-ml', null, 404],
+  ])('opens a public space by %s only', async (_label, path, bearer, status) => {
+    expect((await call('GET', path, { token: bearer })).status).toBe(status);
+  });
+
+  it.each([
+    ['its owner', 'space-ml', 200],
+    ['an invitee who accepted', 'space-habits', 200],
+    ['an invitee who has not answered yet', 'space-club', 404],
+  ])('shows a space to %s', async (_label, spaceId, status) => {
+    expect((await call('GET', `/api/v1/spaces/${spaceId}`)).status).toBe(status);
+  });
+
+  it('holds the sixty-resource space with its two playlists and a resource without a link', async () => {
+    const space = (await (await call('GET', '/api/v1/spaces/space-library')).json()) as { resources: { link: string }[] };
+    expect(space.resources).toHaveLength(60);
+    expect(space.resources.filter((r) => r.link === '')).toHaveLength(1);
+    const playlists = (await (await call('GET', '/api/v1/spaces/space-library/playlists')).json()) as { name: string }[];
+    expect(playlists.map((p) => p.name)).toEqual(['Reading list', 'Watch later']);
+  });
+
+  it('answers an addition to a playlist with the playlist and its resources, and changes nothing for an id from elsewhere', async () => {
+    const path = '/api/v1/spaces/space-library/playlists/pl-library-reading/resources';
+    const refused = await call('POST', path, { body: { resourceIds: ['res-lib-01', 'res-nn-video'] } });
+    expect(refused.status).toBe(400);
+    const added = (await (await call('POST', path, { body: { resourceIds: ['res-lib-01'] } })).json()) as { resources: unknown[] };
+    expect(added.resources).toHaveLength(5);
+  });
+
+  it('serves the four thumbnail sizes of any video as JPEG pictures', async () => {
+    const answer = await call('GET', '/thumbnails/vi/lib00000001/hqdefault.jpg', { token: null });
+    expect(answer.headers.get('content-type')).toBe('image/jpeg');
+    expect([...new Uint8Array(await answer.arrayBuffer()).slice(0, 2)]).toEqual([0xff, 0xd8]);
+    expect((await call('GET', '/thumbnails/vi/lib00000001/huge.jpg', { token: null })).status).toBe(404);
+  });
+
+  it('logs when each request was answered', async () => {
+    await call('GET', '/api/v1/spaces/space-ml');
+    const [entry] = (await (await call('GET', '/__standin/requests')).json()) as { at: string; answeredAt?: string }[];
+    expect(Date.parse(entry.answeredAt ?? '')).toBeGreaterThanOrEqual(Date.parse(entry.at));
+  });
+});

@@ -1,5 +1,4 @@
-import type { Space } from '../foundation/records/records';
-import type { ViewType } from '../foundation/records/enums';
+import type { Space, ViewType } from '../foundation/records';
 
 /** What the space page hands the workspace of one open resource. */
 export interface DiscoveryLayoutProps {

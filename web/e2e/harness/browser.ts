@@ -32,6 +32,25 @@ export interface OpenedPage {
   errors: string[];
 }
 
+const LOOPBACK_HOSTS = new Set(['localhost', '127.0.0.1', '[::1]']);
+
+/**
+ * Nothing a page loads may leave the machine: embeds, pictures and scripts of
+ * other hosts are refused, so cards and players take their offline fallbacks.
+ * A page's own navigation to an outside link goes on, so the opener tests see
+ * the address the page asked for (and fail to load it, having no network).
+ */
+async function refuseOffLoopback(context: BrowserContext): Promise<void> {
+  await context.route(
+    (url) => !LOOPBACK_HOSTS.has(url.hostname) && url.protocol !== 'data:' && url.protocol !== 'blob:',
+    (route) => {
+      const request = route.request();
+      const topLevel = request.isNavigationRequest() && request.frame().parentFrame() === null;
+      return topLevel ? route.continue() : route.abort('blockedbyclient');
+    },
+  );
+}
+
 /**
  * One browser for a test file, a fresh context (storage, cookies) for each
  * page. The support vendor's loader and frame are served by the stand-in
@@ -54,8 +73,12 @@ export function chromiumPages() {
   });
 
   return async function openPage(options: PageOptions = {}): Promise<OpenedPage> {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const context = await browser.newContext({
+      viewport: { width: 1280, height: 800 },
+      permissions: ['clipboard-read', 'clipboard-write'],
+    });
     (options.forWholeFile ? fileContexts : contexts).push(context);
+    await refuseOffLoopback(context);
     await context.route('**/__standin/support/loader.js', (route) =>
       route.fulfill({ path: join(supportStandinDir, 'loader.js'), contentType: 'text/javascript' }),
     );

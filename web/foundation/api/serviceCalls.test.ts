@@ -76,7 +76,7 @@ const callTable: CallRow[] = [
   { name: 'getUserSpaces', call: (a) => run(a.getUserSpaces({ userId: demo })), method: 'GET', url: '/api/v1/spaces/user/user-demo?page=1&limit=100&viewMode=all' },
   { name: 'getAllSearchableSpaces', call: (a) => run(a.getAllSearchableSpaces({ userId: demo })), method: 'GET', url: '/api/v1/spaces/user/user-demo?viewMode=search' },
   { name: 'getSpaceById', call: (a) => run(a.getSpaceById({ spaceId: 'space-ml' })), method: 'GET', url: '/api/v1/spaces/space-ml' },
-  { name: 'getSpaceById with a share token', call: (a) => run(a.getSpaceById({ spaceId: 'space-ml', token: 'pub-space-ml' })), method: 'GET', url: '/api/v1/public/spaces/space-ml/?token=pub-space-ml' },
+  { name: 'getSpaceById with a share token', call: (a) => run(a.getSpaceById({ spaceId: 'space-library', token: 'pub-library&share#1' })), method: 'GET', url: '/api/v1/public/spaces/space-library/?token=pub-library%26share%231' },
   { name: 'deleteSpace', call: (a) => run(a.deleteSpace({ spaceId: 'space-web' })), method: 'DELETE', url: '/api/v1/spaces/space-web' },
   { name: 'updateSpace', call: (a) => run(a.updateSpace({ spaceId: 'space-web', data: { title: 'Renamed' } })), method: 'PUT', url: '/api/v1/spaces/space-web', body: { title: 'Renamed' } },
   { name: 'addLinks', call: (a) => run(a.addLinks({ spaceId: 'space-web', data: { resources: [{ title: 'B', url: 'https://b.example/' }], addMode: 'individual' } })), method: 'PUT', url: '/api/v1/spaces/space-web/links', body: { resources: [{ title: 'B', url: 'https://b.example/' }], addMode: 'individual' } },

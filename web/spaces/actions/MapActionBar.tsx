@@ -1,4 +1,4 @@
-import type { ViewType } from '../../foundation/records/enums';
+import type { ViewType } from '../../foundation/records';
 
 export interface MapActionBarProps {
   viewType: ViewType;

@@ -34,6 +34,7 @@ export function DangerDialog({ open, title, text, confirmLabel, busyLabel = null
           Cancel
         </Button>
         <Button
+          className="danger-dialog-confirm"
           variant="contained"
           color="error"
           onClick={onConfirm}

@@ -1,7 +1,6 @@
 import { LinkedInEmbed, XEmbed } from 'react-social-media-embed';
-import { getResourceTypeIcon } from '../../foundation/links/resourceTypeIcon';
-import { getLinkedInEmbedUrl } from '../../foundation/links/social';
-import { ResourceType } from '../../foundation/records/enums';
+import { getLinkedInEmbedUrl, getResourceTypeIcon } from '../../foundation/links';
+import { ResourceType } from '../../foundation/records';
 import type { PreviewMetadata } from './previewMetadata';
 import { formatResourceDate } from './resourceDate';
 import { VideoPicture } from './VideoPicture';

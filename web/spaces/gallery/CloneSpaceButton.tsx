@@ -10,10 +10,9 @@ import Tooltip from '@mui/material/Tooltip';
 import { useId, useState } from 'react';
 import toast from 'react-hot-toast';
 import { useNavigate } from 'react-router';
-import { cloneSpace } from '../../foundation/api/spacesApi';
-import type { Space } from '../../foundation/records/records';
-import { useAppDispatch, useAppSelector } from '../../foundation/store/hooks';
-import { selectCurrentUser } from '../../foundation/store/selectors';
+import { cloneSpace } from '../../foundation/api';
+import type { Space } from '../../foundation/records';
+import { selectCurrentUser, useAppDispatch, useAppSelector } from '../../foundation/store';
 
 const CLONE_FAILED = 'Failed to clone space';
 

@@ -3,7 +3,7 @@ import Menu from '@mui/material/Menu';
 import MenuItem from '@mui/material/MenuItem';
 import Tooltip from '@mui/material/Tooltip';
 import { useState } from 'react';
-import type { PlaylistRef } from '../../foundation/records/records';
+import type { PlaylistRef } from '../../foundation/records';
 
 interface PlaylistChipsProps {
   playlists: readonly PlaylistRef[];

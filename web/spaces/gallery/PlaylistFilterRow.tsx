@@ -3,7 +3,7 @@ import PlaylistPlayIcon from '@mui/icons-material/PlaylistPlay';
 import Menu from '@mui/material/Menu';
 import MenuItem from '@mui/material/MenuItem';
 import { useState } from 'react';
-import type { Playlist } from '../../foundation/records/records';
+import type { Playlist } from '../../foundation/records';
 import { PlaylistNameEditor } from './PlaylistNameEditor';
 
 interface PlaylistFilterRowProps {

@@ -1,7 +1,7 @@
 import CircularProgress from '@mui/material/CircularProgress';
-import { detectResourceType } from '../../foundation/links/resourceKinds';
-import type { Resource } from '../../foundation/records/records';
-import { useAppDispatch, useAppSelector } from '../../foundation/store/hooks';
+import { detectResourceType } from '../../foundation/links';
+import type { Resource } from '../../foundation/records';
+import { useAppDispatch, useAppSelector } from '../../foundation/store';
 import { analysisButtonState } from './analysisStatus';
 import { CardPicture } from './CardPicture';
 import { LearningProgress } from './LearningProgress';

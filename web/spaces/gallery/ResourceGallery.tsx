@@ -1,9 +1,7 @@
 import { useMemo, useRef, useState } from 'react';
-import { deleteResource } from '../../foundation/api/resourcesApi';
-import type { ViewType } from '../../foundation/records/enums';
-import type { Resource, Space } from '../../foundation/records/records';
-import { useAppDispatch, useAppSelector } from '../../foundation/store/hooks';
-import { selectCurrentSpace, selectCurrentUser } from '../../foundation/store/selectors';
+import { deleteResource } from '../../foundation/api';
+import type { Resource, Space, ViewType } from '../../foundation/records';
+import { selectCurrentSpace, selectCurrentUser, useAppDispatch, useAppSelector } from '../../foundation/store';
 import { DangerDialog } from '../common/DangerDialog';
 import { CloneSpaceButton } from './CloneSpaceButton';
 import { GalleryPager } from './GalleryPager';

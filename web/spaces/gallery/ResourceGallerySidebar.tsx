@@ -1,6 +1,6 @@
 import AddIcon from '@mui/icons-material/Add';
 import { useState } from 'react';
-import type { Playlist } from '../../foundation/records/records';
+import type { Playlist } from '../../foundation/records';
 import { isPlaylistFilterKey, playlistFilterKey, resourceCategories, type ResourceCategoryId, type TagCount } from './pipeline';
 import { PlaylistFilterRow } from './PlaylistFilterRow';
 import { PlaylistNameEditor } from './PlaylistNameEditor';

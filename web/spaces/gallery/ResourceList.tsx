@@ -1,4 +1,4 @@
-import type { Resource } from '../../foundation/records/records';
+import type { Resource } from '../../foundation/records';
 import type { OpenResourceHandlers } from './openResource';
 import type { PreviewMetadata } from './previewMetadata';
 import { ResourceListItem } from './ResourceListItem';

@@ -1,7 +1,6 @@
 import { motion } from 'framer-motion';
-import { detectResourceType } from '../../foundation/links/resourceKinds';
-import { getResourceTypeIcon } from '../../foundation/links/resourceTypeIcon';
-import { useAppDispatch } from '../../foundation/store/hooks';
+import { detectResourceType, getResourceTypeIcon } from '../../foundation/links';
+import { useAppDispatch } from '../../foundation/store';
 import type { ResourceItemProps } from './ResourceCard';
 import { LearningProgress } from './LearningProgress';
 import { learningProgress } from './learningProgress';

@@ -3,8 +3,8 @@ import IconButton from '@mui/material/IconButton';
 import Menu from '@mui/material/Menu';
 import MenuItem from '@mui/material/MenuItem';
 import { useState } from 'react';
-import type { Resource } from '../../foundation/records/records';
-import { useAppSelector } from '../../foundation/store/hooks';
+import type { Resource } from '../../foundation/records';
+import { useAppSelector } from '../../foundation/store';
 import { copyLinkToClipboard } from '../common/copyLink';
 import { DangerDialog } from '../common/DangerDialog';
 

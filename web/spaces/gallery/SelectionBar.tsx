@@ -4,7 +4,7 @@ import Button from '@mui/material/Button';
 import Menu from '@mui/material/Menu';
 import MenuItem from '@mui/material/MenuItem';
 import { useState } from 'react';
-import type { Playlist, Resource } from '../../foundation/records/records';
+import type { Playlist, Resource } from '../../foundation/records';
 import { allInPlaylist } from './usePlaylistActions';
 
 interface SelectionBarProps {

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { YouTubeEmbed } from 'react-social-media-embed';
-import { parseYouTubeUrl } from '../../foundation/links/youtube';
+import { parseYouTubeUrl } from '../../foundation/links';
 import { detectVideoEmbedFailure } from './detectVideoEmbedFailure';
 import { VideoThumbnail } from './VideoThumbnail';
 

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { settings } from '../../foundation/config/settings';
+import { settings } from '../../foundation/config';
 
 /** The video site's thumbnails, largest first; when one fails to load the next is tried, and the last stays. */
 export const thumbnailFiles = ['maxresdefault', 'sddefault', 'hqdefault', 'default'] as const;

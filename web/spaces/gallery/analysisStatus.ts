@@ -1,4 +1,4 @@
-import type { AutoAnalyzeStatus } from '../../foundation/records/enums';
+import type { AutoAnalyzeStatus } from '../../foundation/records';
 
 export interface AnalysisButtonState {
   label: string;

@@ -1,4 +1,4 @@
-import type { LearningCounts } from '../../foundation/records/records';
+import type { LearningCounts } from '../../foundation/records';
 
 export interface LearningProgressValue {
   learned: number;

@@ -1,9 +1,6 @@
 import { flushSync } from 'react-dom';
-import { ViewType } from '../../foundation/records/enums';
-import type { Resource } from '../../foundation/records/records';
-import type { AppDispatch } from '../../foundation/store/store';
-import { clearMemory } from '../../foundation/store/memorySlice';
-import { clearAllAnalyses, setCurrentResource } from '../../foundation/store/resourceSlice';
+import { type Resource, ViewType } from '../../foundation/records';
+import { clearAllAnalyses, clearMemory, type FoundationDispatch, setCurrentResource } from '../../foundation/store';
 
 /** How a card or row hands a resource to the workspace: the gallery's own props. */
 export interface OpenResourceHandlers {
@@ -17,7 +14,7 @@ export interface OpenResourceHandlers {
  * one synchronous render before the view changes, so the workspace never
  * starts with the previous resource's analyses or memory.
  */
-export function openResourceInWorkspace(resource: Resource, handlers: OpenResourceHandlers, dispatch: AppDispatch): void {
+export function openResourceInWorkspace(resource: Resource, handlers: OpenResourceHandlers, dispatch: FoundationDispatch): void {
   handlers.onResourceSelect?.(resource.id);
   handlers.setSelectedLink(resource.link ?? '');
   flushSync(() => {

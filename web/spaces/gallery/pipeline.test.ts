@@ -1,4 +1,4 @@
-import type { Playlist, Resource } from '../../foundation/records/records';
+import type { Playlist, Resource } from '../../foundation/records';
 import {
   buildGalleryView,
   categoryCounts,

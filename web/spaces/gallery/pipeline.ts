@@ -2,9 +2,8 @@
 // totals, the tag filter, the sidebar's counts, the visible list, the sort and
 // the page. Pure, so the same code runs in the gallery, its tests and the
 // benchmark.
-import { detectResourceType } from '../../foundation/links/resourceKinds';
-import { ResourceType } from '../../foundation/records/enums';
-import type { Playlist, Resource } from '../../foundation/records/records';
+import { detectResourceType } from '../../foundation/links';
+import { type Playlist, type Resource, ResourceType } from '../../foundation/records';
 
 export type ResourceCategoryId = 'all' | 'youtube' | 'pdf' | 'articles' | 'social';
 

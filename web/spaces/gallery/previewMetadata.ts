@@ -1,4 +1,4 @@
-import type { Resource } from '../../foundation/records/records';
+import type { Resource } from '../../foundation/records';
 
 /** What a card shows of a resource's page preview. */
 export interface PreviewMetadata {

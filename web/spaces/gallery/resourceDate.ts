@@ -1,4 +1,4 @@
-import type { Resource } from '../../foundation/records/records';
+import type { Resource } from '../../foundation/records';
 import type { PreviewMetadata } from './previewMetadata';
 
 const localDate = new Intl.DateTimeFormat('en-US', { month: 'short', day: 'numeric', year: 'numeric' });

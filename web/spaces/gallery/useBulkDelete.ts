@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import toast from 'react-hot-toast';
-import { deleteResource } from '../../foundation/api/resourcesApi';
-import { useAppDispatch } from '../../foundation/store/hooks';
+import { deleteResource } from '../../foundation/api';
+import { useAppDispatch } from '../../foundation/store';
 
 interface BulkDeleteInput {
   /** Called as each deletion succeeds. */

@@ -7,9 +7,9 @@ import {
   getSpaceById,
   removeResourceFromPlaylist,
   updatePlaylist,
-} from '../../foundation/api/spacesApi';
-import type { Playlist, Resource } from '../../foundation/records/records';
-import { useAppDispatch } from '../../foundation/store/hooks';
+} from '../../foundation/api';
+import type { Playlist, Resource } from '../../foundation/records';
+import { useAppDispatch } from '../../foundation/store';
 import type { SpacePlaylists } from './usePlaylists';
 
 export interface PlaylistDeletion {

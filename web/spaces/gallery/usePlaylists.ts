@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
-import { getPlaylist, listPlaylists } from '../../foundation/api/spacesApi';
-import type { Playlist } from '../../foundation/records/records';
+import { getPlaylist, listPlaylists } from '../../foundation/api';
+import type { Playlist } from '../../foundation/records';
 
 interface Loaded<T> {
   /** What the answer was for: the space id, and the playlist id for details. */

@@ -1,8 +1,8 @@
 import { useState } from 'react';
 import toast from 'react-hot-toast';
-import { updateResource } from '../../foundation/api/resourcesApi';
-import type { Resource } from '../../foundation/records/records';
-import { useAppDispatch } from '../../foundation/store/hooks';
+import { updateResource } from '../../foundation/api';
+import type { Resource } from '../../foundation/records';
+import { useAppDispatch } from '../../foundation/store';
 
 export interface ResourceRename {
   /** The typed title while the editor is open, else null. */

@@ -1,4 +1,4 @@
-import { ViewType } from '../../foundation/records/enums';
+import { ViewType } from '../../foundation/records';
 import type { SortOption } from '../gallery/pipeline';
 import { MapHeaderHome } from './MapHeaderHome';
 import { MapHeaderWorkspace } from './MapHeaderWorkspace';

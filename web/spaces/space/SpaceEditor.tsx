@@ -1,4 +1,4 @@
-import type { Space } from '../../foundation/records/records';
+import type { Space } from '../../foundation/records';
 
 export interface SpaceEditorProps {
   userSpace: Space;

@@ -1,9 +1,8 @@
 import toast from 'react-hot-toast';
 import { useNavigate } from 'react-router';
-import { deleteResource } from '../../foundation/api/resourcesApi';
-import { getSpaceById } from '../../foundation/api/spacesApi';
-import type { Resource } from '../../foundation/records/records';
-import { useAppDispatch } from '../../foundation/store/hooks';
+import { deleteResource, getSpaceById } from '../../foundation/api';
+import type { Resource } from '../../foundation/records';
+import { useAppDispatch } from '../../foundation/store';
 
 interface DeleteResourceInput {
   spaceId: string;

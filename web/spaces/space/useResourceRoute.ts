@@ -1,9 +1,6 @@
 import { useEffect, useRef } from 'react';
-import { ViewType } from '../../foundation/records/enums';
-import type { Resource, Space } from '../../foundation/records/records';
-import { useAppDispatch } from '../../foundation/store/hooks';
-import { clearMemory } from '../../foundation/store/memorySlice';
-import { clearAllAnalyses, setCurrentResource } from '../../foundation/store/resourceSlice';
+import { type Resource, type Space, ViewType } from '../../foundation/records';
+import { clearAllAnalyses, clearMemory, setCurrentResource, useAppDispatch } from '../../foundation/store';
 
 interface ResourceRouteInput {
   /** The page's own space, once it is loaded. */

@@ -1,9 +1,8 @@
 import { useState } from 'react';
 import toast from 'react-hot-toast';
-import { updateResource } from '../../foundation/api/resourcesApi';
-import type { Resource } from '../../foundation/records/records';
-import { useAppDispatch } from '../../foundation/store/hooks';
-import { setCurrentResource } from '../../foundation/store/resourceSlice';
+import { updateResource } from '../../foundation/api';
+import type { Resource } from '../../foundation/records';
+import { setCurrentResource, useAppDispatch } from '../../foundation/store';
 
 export interface ResourceTitleEdit {
   isEditing: boolean;

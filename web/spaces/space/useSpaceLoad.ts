@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import toast from 'react-hot-toast';
-import { getSpaceById } from '../../foundation/api/spacesApi';
-import { useAppDispatch } from '../../foundation/store/hooks';
+import { getSpaceById } from '../../foundation/api';
+import { useAppDispatch } from '../../foundation/store';
 
 /**
  * Loads the space into the store whenever its id or the query changes, and

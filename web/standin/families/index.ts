@@ -10,6 +10,7 @@ import { playlistsFamily } from './playlists';
 import { progressRoutes } from './progress/routes';
 import { resourcesFamily } from './resources';
 import { signInRoutes } from './signIn/routes';
+import { spaceGalleryFamily } from './spaceGallery';
 import { spacesFamily } from './spaces';
 import { usersFamily } from './users';
 
@@ -24,6 +25,7 @@ export const families: StandinFamily[] = [
   usersFamily,
   spacesFamily,
   playlistsFamily,
+  spaceGalleryFamily,
   resourcesFamily,
   memoryFamily,
   goalsFamily,

@@ -96,12 +96,11 @@ export const playlistRoutes: Route[] = [
       const playlist = playlistOf(ctx, space);
       const ids = bodyFields(ctx).resourceIds;
       if (!Array.isArray(ids)) throw new ServiceError(400, 'Field "resourceIds" must be a list');
-      for (const id of ids) {
-        if (!space.resources.some((r) => r.id === id)) throw new ServiceError(400, `Resource ${String(id)} is not in this space`);
-        if (!playlist.resourceIds.includes(id)) playlist.resourceIds.push(id);
-      }
+      const stranger = ids.find((id) => !space.resources.some((r) => r.id === id));
+      if (stranger !== undefined) throw new ServiceError(400, `Resource ${String(stranger)} is not in this space`);
+      for (const id of ids) if (!playlist.resourceIds.includes(id)) playlist.resourceIds.push(id);
       syncResourcePlaylists(ctx, space);
-      return ok({ success: true, data: playlistView(space, playlist, true) });
+      return ok(playlistView(space, playlist, true));
     },
   },
   {

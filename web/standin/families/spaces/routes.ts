@@ -148,7 +148,10 @@ export const spaceRoutes: Route[] = [
     handle(ctx) {
       const space = ctx.db.spaces.get(ctx.params.spaceId);
       const token = ctx.query.get('token');
-      if (!space || !token || token !== space.publicToken) throw new ServiceError(404, 'Space not found');
+      // Only its own token opens a space, and only while its owner keeps it public.
+      if (!space || !token || token !== space.publicToken || !space.sharingSetting.isPublic) {
+        throw new ServiceError(404, 'Space not found');
+      }
       return ok(spaceView(ctx.db, space));
     },
   },

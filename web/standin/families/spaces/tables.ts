@@ -51,15 +51,19 @@ export function findResource(db: Db, resourceId: string): { space: SpaceRecord; 
   return undefined;
 }
 
-export function isInvited(space: SpaceRecord, user: UserRecord): boolean {
-  return space.sharingSetting.sharedUsers.some(
-    (s) => s.inviteEmail.toLowerCase() === user.email.toLowerCase() && s.invitationStatus !== 'declined',
-  );
+function invitation(space: SpaceRecord, user: UserRecord): SharedUserRecord | undefined {
+  return space.sharingSetting.sharedUsers.find((s) => s.inviteEmail.toLowerCase() === user.email.toLowerCase());
 }
 
-/** Whether the user owns the space or was invited to it (and has not declined). */
+/** Whether the user was invited to the space and has not declined: it lists among the spaces shared with them. */
+export function isInvited(space: SpaceRecord, user: UserRecord): boolean {
+  const found = invitation(space, user);
+  return found !== undefined && found.invitationStatus !== 'declined';
+}
+
+/** Whether the user may open the space: its owner, or an invitee who accepted. */
 export function canSee(space: SpaceRecord, user: UserRecord): boolean {
-  return space.ownerId === user.id || isInvited(space, user);
+  return space.ownerId === user.id || invitation(space, user)?.invitationStatus === 'accepted';
 }
 
 /** A space as the service sends it: its owner in place of the owner's id, and its resource count. */
