@@ -3,6 +3,7 @@ import PlaylistPlayIcon from '@mui/icons-material/PlaylistPlay';
 import Menu from '@mui/material/Menu';
 import MenuItem from '@mui/material/MenuItem';
 import { useState } from 'react';
+import { useMenuChoice } from '../common/useMenuChoice';
 import type { Playlist } from '../../foundation/records';
 import { PlaylistNameEditor } from './PlaylistNameEditor';
 
@@ -17,7 +18,7 @@ interface PlaylistFilterRowProps {
 
 /** A playlist of the sidebar: its filter button and, where allowed, its rename and delete menu. */
 export function PlaylistFilterRow({ playlist, count, isSelected, onSelect, onRename, onRequestDelete }: PlaylistFilterRowProps) {
-  const [anchor, setAnchor] = useState<HTMLElement | null>(null);
+  const menu = useMenuChoice();
   const [renaming, setRenaming] = useState(false);
 
   if (renaming && onRename) {
@@ -53,29 +54,14 @@ export function PlaylistFilterRow({ playlist, count, isSelected, onSelect, onRen
             className="resource-filter-sidebar-options"
             aria-label={`Options for ${playlist.name}`}
             aria-haspopup="menu"
-            onClick={(event) => setAnchor(event.currentTarget)}
+            onClick={(event) => menu.openAt(event.currentTarget)}
           >
             <MoreHorizIcon fontSize="small" />
           </button>
-          <Menu anchorEl={anchor} open={anchor !== null} onClose={() => setAnchor(null)}>
-            {onRename && (
-              <MenuItem
-                onClick={() => {
-                  setAnchor(null);
-                  setRenaming(true);
-                }}
-              >
-                Rename
-              </MenuItem>
-            )}
+          <Menu {...menu.menuProps}>
+            {onRename && <MenuItem onClick={() => menu.choose(() => setRenaming(true))}>Rename</MenuItem>}
             {onRequestDelete && (
-              <MenuItem
-                className="resource-filter-sidebar-delete"
-                onClick={() => {
-                  setAnchor(null);
-                  onRequestDelete();
-                }}
-              >
+              <MenuItem className="resource-filter-sidebar-delete" onClick={() => menu.choose(onRequestDelete)}>
                 Delete
               </MenuItem>
             )}

@@ -3,6 +3,7 @@ import IconButton from '@mui/material/IconButton';
 import Menu from '@mui/material/Menu';
 import MenuItem from '@mui/material/MenuItem';
 import { useState } from 'react';
+import { useMenuChoice } from '../common/useMenuChoice';
 import type { Resource } from '../../foundation/records';
 import { useAppSelector } from '../../foundation/store';
 import { copyLinkToClipboard } from '../common/copyLink';
@@ -18,10 +19,9 @@ interface ResourceMenuProps {
 
 /** The vertical-dots menu of a card or row, with its delete dialog. Clicks on it never reach the card. */
 export function ResourceMenu({ resource, isPublic, onRename, onDelete }: ResourceMenuProps) {
-  const [anchor, setAnchor] = useState<HTMLElement | null>(null);
+  const menu = useMenuChoice();
   const [confirming, setConfirming] = useState(false);
   const deleting = useAppSelector((state) => state.spaces.isLoading);
-  const close = () => setAnchor(null);
 
   return (
     <span className="resource-menu" onClick={(event) => event.stopPropagation()}>
@@ -30,37 +30,15 @@ export function ResourceMenu({ resource, isPublic, onRename, onDelete }: Resourc
         size="small"
         aria-label="More options"
         aria-haspopup="menu"
-        onClick={(event) => setAnchor(event.currentTarget)}
+        onClick={(event) => menu.openAt(event.currentTarget)}
       >
         <MoreVertIcon fontSize="small" />
       </IconButton>
-      <Menu anchorEl={anchor} open={anchor !== null} onClose={close}>
-        <MenuItem
-          onClick={() => {
-            close();
-            void copyLinkToClipboard(resource.link);
-          }}
-        >
-          Copy
-        </MenuItem>
+      <Menu {...menu.menuProps}>
+        <MenuItem onClick={() => menu.choose(() => void copyLinkToClipboard(resource.link))}>Copy</MenuItem>
+        {!isPublic && <MenuItem onClick={() => menu.choose(onRename)}>Rename</MenuItem>}
         {!isPublic && (
-          <MenuItem
-            onClick={() => {
-              close();
-              onRename();
-            }}
-          >
-            Rename
-          </MenuItem>
-        )}
-        {!isPublic && (
-          <MenuItem
-            className="resource-menu-delete"
-            onClick={() => {
-              close();
-              setConfirming(true);
-            }}
-          >
+          <MenuItem className="resource-menu-delete" onClick={() => menu.choose(() => setConfirming(true))}>
             Delete
           </MenuItem>
         )}
