@@ -1,1 +1,6 @@
+import { configure } from '@testing-library/dom';
 import '@testing-library/jest-dom/vitest';
+
+// findBy and waitFor wait up to 5 s rather than 1 s: a screen that loads a
+// chunk and answers from the mocked service takes longer on a busy machine.
+configure({ asyncUtilTimeout: 5000 });
