@@ -71,7 +71,9 @@ describe('a space by its public address', () => {
     expect(await visitor.getByRole('button', { name: 'Space settings' }).count()).toBe(0);
     await visitor.locator('.resource-card').first().getByRole('button', { name: 'More options' }).click();
     expect(await visitor.getByRole('menuitem').allTextContents()).toEqual(['Copy']);
-    await visitor.keyboard.press('Escape');
+    await visitor.getByRole('menuitem', { name: 'Copy' }).click();
+    await expectToast(visitor, 'Link copied to clipboard');
+    expect(await visitor.evaluate(() => navigator.clipboard.readText())).toBe('https://essays.example.org/library/59');
 
     await visitor.getByRole('button', { name: 'Clone space' }).click();
     await visitor.getByRole('dialog', { name: 'Clone this space?' }).getByRole('button', { name: 'Clone' }).click();
