@@ -123,9 +123,15 @@ describe('a video card whose embed fails', () => {
   it('shows the thumbnail about 4 s after the first check found no player', async () => {
     const { page: timed } = await openPage({ clock: true });
     await signInAs(timed, DEMO);
-    await timed.goto(pageUrl('/open-space/space-ml'));
-    await videoCard(timed).locator('.resource-card-video').waitFor();
+    // Time stops before the video's card is drawn, so its checks are counted from its embed's placing.
+    await timed.goto(pageUrl('/open-space/space-web'));
+    await timed.getByRole('heading', { name: 'Web Craft', level: 1 }).waitFor();
     await pauseClock(timed);
+    await timed.evaluate(() => {
+      history.pushState({}, '', '/open-space/space-ml');
+      dispatchEvent(new PopStateEvent('popstate'));
+    });
+    await videoCard(timed).locator('.resource-card-video').waitFor();
     const thumbnail = videoCard(timed).getByRole('img', { name: 'YouTube video thumbnail' });
     await timed.clock.runFor(5000);
     expect(await thumbnail.count()).toBe(0);

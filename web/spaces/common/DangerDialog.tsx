@@ -5,7 +5,7 @@ import DialogActions from '@mui/material/DialogActions';
 import DialogContent from '@mui/material/DialogContent';
 import DialogContentText from '@mui/material/DialogContentText';
 import DialogTitle from '@mui/material/DialogTitle';
-import { useId } from 'react';
+import { useId, useState } from 'react';
 
 export interface DangerDialogProps {
   open: boolean;
@@ -19,12 +19,37 @@ export interface DangerDialogProps {
   onCancel: () => void;
 }
 
-/** Asks before something that cannot be undone: "Cancel" (outlined) and a red confirmation. */
-export function DangerDialog({ open, title, text, confirmLabel, busyLabel = null, onConfirm, onCancel }: DangerDialogProps) {
+/**
+ * Asks before something that cannot be undone: "Cancel" (outlined) and a red
+ * confirmation. Drawn only from its opening to the end of its closing, as
+ * every card and row holds one.
+ */
+export function DangerDialog(props: DangerDialogProps) {
+  const [shown, setShown] = useState(props.open);
+  if (props.open && !shown) setShown(true);
+  return shown ? <OpenDangerDialog {...props} onExited={() => setShown(false)} /> : null;
+}
+
+function OpenDangerDialog({
+  open,
+  title,
+  text,
+  confirmLabel,
+  busyLabel = null,
+  onConfirm,
+  onCancel,
+  onExited,
+}: DangerDialogProps & { onExited: () => void }) {
   const titleId = useId();
   const busy = busyLabel !== null;
   return (
-    <Dialog open={open} onClose={busy ? undefined : onCancel} aria-labelledby={titleId} className="danger-dialog">
+    <Dialog
+      open={open}
+      onClose={busy ? undefined : onCancel}
+      aria-labelledby={titleId}
+      className="danger-dialog"
+      slotProps={{ transition: { onExited } }}
+    >
       <DialogTitle id={titleId}>{title}</DialogTitle>
       <DialogContent>
         <DialogContentText>{text}</DialogContentText>

@@ -11,6 +11,8 @@ interface CardPictureProps {
   /** The title as it stands, the typed one while it is being edited. */
   title: string;
   preview: PreviewMetadata;
+  /** Whether videos and posts may embed yet: only once the card comes near the screen. */
+  embed: boolean;
   onOpen: () => void;
 }
 
@@ -33,14 +35,14 @@ function KindBadge({ kind, link, text }: { kind: ResourceType; link: string; tex
 }
 
 /** The 16:9 area of a card, drawn by the link's kind. */
-export function CardPicture({ kind, link, title, preview, onOpen }: CardPictureProps) {
+export function CardPicture({ kind, link, title, preview, embed, onOpen }: CardPictureProps) {
   switch (kind) {
     case ResourceType.TWITTER:
-      return <XEmbed url={link} width="100%" placeholderDisabled />;
+      return embed ? <XEmbed url={link} width="100%" placeholderDisabled /> : null;
     case ResourceType.LINKEDIN:
-      return <LinkedInEmbed url={getLinkedInEmbedUrl(link)} postUrl={link} width="100%" />;
+      return embed ? <LinkedInEmbed url={getLinkedInEmbedUrl(link)} postUrl={link} width="100%" /> : null;
     case ResourceType.YOUTUBE:
-      return <VideoPicture link={link} onOpen={onOpen} />;
+      return embed ? <VideoPicture link={link} onOpen={onOpen} /> : null;
     case ResourceType.PDF:
       return <KindBadge kind={kind} link={link} text={hostOf(link, 'PDF')} />;
     case ResourceType.GOOGLE_DOC:

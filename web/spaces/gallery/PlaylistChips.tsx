@@ -2,8 +2,8 @@ import KeyboardArrowDownIcon from '@mui/icons-material/KeyboardArrowDown';
 import Menu from '@mui/material/Menu';
 import MenuItem from '@mui/material/MenuItem';
 import Tooltip from '@mui/material/Tooltip';
-import { useState } from 'react';
 import type { PlaylistRef } from '../../foundation/records';
+import { useMenuChoice } from '../common/useMenuChoice';
 
 interface PlaylistChipsProps {
   playlists: readonly PlaylistRef[];
@@ -12,7 +12,7 @@ interface PlaylistChipsProps {
 
 /** The playlists a card's resource belongs to, over its picture; choosing one filters the gallery by it. */
 export function PlaylistChips({ playlists, onPlaylistSelect }: PlaylistChipsProps) {
-  const [anchor, setAnchor] = useState<HTMLElement | null>(null);
+  const menu = useMenuChoice();
   if (playlists.length === 0) return null;
   const [only] = playlists;
   return (
@@ -35,24 +35,20 @@ export function PlaylistChips({ playlists, onPlaylistSelect }: PlaylistChipsProp
             className="resource-card-playlist-chip"
             aria-label={`Show ${playlists.length} playlists`}
             aria-haspopup="menu"
-            onClick={(event) => setAnchor(event.currentTarget)}
+            onClick={(event) => menu.openAt(event.currentTarget)}
           >
             {playlists.length} Playlists
             <KeyboardArrowDownIcon fontSize="inherit" />
           </button>
-          <Menu anchorEl={anchor} open={anchor !== null} onClose={() => setAnchor(null)}>
-            {playlists.map((playlist) => (
-              <MenuItem
-                key={playlist.id}
-                onClick={() => {
-                  setAnchor(null);
-                  onPlaylistSelect(playlist.id);
-                }}
-              >
-                {playlist.name}
-              </MenuItem>
-            ))}
-          </Menu>
+          {menu.mounted && (
+            <Menu {...menu.menuProps}>
+              {playlists.map((playlist) => (
+                <MenuItem key={playlist.id} onClick={() => menu.choose(() => onPlaylistSelect(playlist.id))}>
+                  {playlist.name}
+                </MenuItem>
+              ))}
+            </Menu>
+          )}
         </>
       )}
     </div>

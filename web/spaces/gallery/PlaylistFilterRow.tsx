@@ -58,14 +58,16 @@ export function PlaylistFilterRow({ playlist, count, isSelected, onSelect, onRen
           >
             <MoreHorizIcon fontSize="small" />
           </button>
-          <Menu {...menu.menuProps}>
-            {onRename && <MenuItem onClick={() => menu.choose(() => setRenaming(true))}>Rename</MenuItem>}
-            {onRequestDelete && (
-              <MenuItem className="resource-filter-sidebar-delete" onClick={() => menu.choose(onRequestDelete)}>
-                Delete
-              </MenuItem>
-            )}
-          </Menu>
+          {menu.mounted && (
+            <Menu {...menu.menuProps}>
+              {onRename && <MenuItem onClick={() => menu.choose(() => setRenaming(true))}>Rename</MenuItem>}
+              {onRequestDelete && (
+                <MenuItem className="resource-filter-sidebar-delete" onClick={() => menu.choose(onRequestDelete)}>
+                  Delete
+                </MenuItem>
+              )}
+            </Menu>
+          )}
         </>
       )}
     </div>

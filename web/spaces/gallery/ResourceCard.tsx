@@ -13,6 +13,7 @@ import { resourceDisplayDate } from './resourceDate';
 import { ResourceMenu } from './ResourceMenu';
 import { ResourceTitleEditor } from './ResourceTitleEditor';
 import { SelectCheckbox } from './SelectCheckbox';
+import { useNearViewport } from './useNearViewport';
 import { useResourceRename } from './useResourceRename';
 
 export interface ResourceItemProps extends OpenResourceHandlers {
@@ -35,6 +36,7 @@ export function ResourceCard(props: ResourceCardProps) {
   const dispatch = useAppDispatch();
   const status = useAppSelector((state) => state.autoAnalyze.statusMap[resource.id]?.status);
   const rename = useResourceRename(resource);
+  const [pictureRef, nearViewport] = useNearViewport<HTMLDivElement>();
   if (!resource.link) return null;
 
   const button = analysisButtonState(status);
@@ -53,13 +55,14 @@ export function ResourceCard(props: ResourceCardProps) {
       {selectMode && (
         <SelectCheckbox className="resource-card-checkbox" selected={isSelected} onToggle={() => onToggleSelect(resource.id)} />
       )}
-      <div className="resource-card-picture">
+      <div className="resource-card-picture" ref={pictureRef}>
         <PlaylistChips playlists={resource.playlists ?? []} onPlaylistSelect={onPlaylistSelect} />
         <CardPicture
           kind={detectResourceType(resource.link)}
           link={resource.link}
           title={rename.draft ?? resource.title ?? ''}
           preview={previewMetadata}
+          embed={nearViewport}
           onOpen={open}
         />
       </div>

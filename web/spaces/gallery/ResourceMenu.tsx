@@ -34,15 +34,17 @@ export function ResourceMenu({ resource, isPublic, onRename, onDelete }: Resourc
       >
         <MoreVertIcon fontSize="small" />
       </IconButton>
-      <Menu {...menu.menuProps}>
-        <MenuItem onClick={() => menu.choose(() => void copyLinkToClipboard(resource.link))}>Copy</MenuItem>
-        {!isPublic && <MenuItem onClick={() => menu.choose(onRename)}>Rename</MenuItem>}
-        {!isPublic && (
-          <MenuItem className="resource-menu-delete" onClick={() => menu.choose(() => setConfirming(true))}>
-            Delete
-          </MenuItem>
-        )}
-      </Menu>
+      {menu.mounted && (
+        <Menu {...menu.menuProps}>
+          <MenuItem onClick={() => menu.choose(() => void copyLinkToClipboard(resource.link))}>Copy</MenuItem>
+          {!isPublic && <MenuItem onClick={() => menu.choose(onRename)}>Rename</MenuItem>}
+          {!isPublic && (
+            <MenuItem className="resource-menu-delete" onClick={() => menu.choose(() => setConfirming(true))}>
+              Delete
+            </MenuItem>
+          )}
+        </Menu>
+      )}
       <DangerDialog
         open={confirming}
         title="Confirm: Delete Resource"

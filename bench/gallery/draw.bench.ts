@@ -1,0 +1,102 @@
+// @vitest-environment node
+// Drawing one page of the gallery in chromium: 50 cards and 50 list rows of a
+// space served by the stand-in, in the stand-in build of the page, once for a
+// mix of every kind of link (videos, posts and documents embed or preview
+// themselves) and once for web pages only. Each pass switches the view, so a
+// figure holds drawing the new view and removing the old one; the page itself
+// times the click to React's render, to the laid-out page and to the next
+// frame. Run by bench/gallery/run.sh, inside a network namespace of its own.
+import { join } from 'node:path';
+import { chromium, type Browser, type Page } from 'playwright-core';
+import { afterAll, beforeAll, bench, describe } from 'vitest';
+import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../../web/e2e/harness/chromium';
+import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
+import { startStandin, type Standin } from '../../web/standin/server';
+import { PAGES_ONLY, sampleResources } from './sampleResources';
+
+const PAGE = 'http://localhost:9527';
+type Samples = Record<'cards' | 'rows', { render: number[]; layout: number[]; frame: number[] }>;
+const fresh = (): Samples => ({ cards: { render: [], layout: [], frame: [] }, rows: { render: [], layout: [], frame: [] } });
+const samples: Record<string, Samples> = { 'every kind': fresh(), 'web pages only': fresh() };
+const SPACES: Record<string, string> = { 'every kind': 'space-bench', 'web pages only': 'space-bench-pages' };
+let standin: Standin;
+let pageServer: { close: (done: () => void) => void };
+let browser: Browser;
+let page: Page;
+
+beforeAll(async () => {
+  standin = await startStandin({ port: 8787 });
+  for (const [kinds, spaceId] of Object.entries(SPACES)) {
+    const resources = sampleResources(50, 12, 7, kinds === 'web pages only' ? PAGES_ONLY : undefined);
+    standin.state.scripts.add({ method: 'GET', path: `/api/v1/spaces/${spaceId}`, body: { id: spaceId, title: kinds, user: { id: 'user-demo' }, resources } });
+    standin.state.scripts.add({ method: 'GET', path: `/api/v1/spaces/${spaceId}/playlists`, body: [] });
+  }
+  pageServer = await startStaticPageServer(join(import.meta.dirname, '../../build/dist-standin'), 9527);
+  browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
+  const context = await browser.newContext({ viewport: { width: 1500, height: 900 } });
+  await context.route((url) => !['localhost', '127.0.0.1'].includes(url.hostname), (route) => route.abort());
+  page = await context.newPage();
+  await page.goto(`${PAGE}/login`);
+  const form = page.getByRole('form', { name: 'Sign in' });
+  await form.getByLabel('Email').fill('demo@brambleworth.test');
+  await form.getByLabel('Name').fill('Demo Learner');
+  await form.getByRole('button', { name: 'Continue' }).click();
+  await page.waitForURL(`${PAGE}/`);
+}, 60_000);
+
+async function openSpace(kinds: string): Promise<void> {
+  await page.goto(`${PAGE}/open-space/${SPACES[kinds]}`);
+  await page.locator('.resource-card').nth(49).waitFor();
+}
+
+afterAll(async () => {
+  const median = (values: number[]) => [...values].sort((a, b) => a - b)[values.length >> 1];
+  const p95 = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length * 0.95)];
+  const figure = (values: number[]) => `median ${median(values).toFixed(1)} ms, p95 ${p95(values).toFixed(1)} ms`;
+  for (const [kinds, views] of Object.entries(samples)) {
+    for (const [what, { render, layout, frame }] of Object.entries(views)) {
+      if (render.length === 0) continue;
+      console.log(
+        `${kinds}, draw 50 ${what} (${render.length} passes): rendered ${figure(render)}; laid out ${figure(layout)}; next frame ${figure(frame)}`,
+      );
+    }
+  }
+  await browser?.close();
+  await new Promise<void>((resolve) => pageServer?.close(() => resolve()));
+  await standin?.close();
+});
+
+/** Switches the view in the page and times it there. */
+async function switchView(kinds: string, to: 'cards' | 'rows'): Promise<void> {
+  const timing = await page.evaluate(async (target) => {
+    const button = document.querySelector<HTMLElement>(`[aria-label="${target === 'rows' ? 'List view' : 'Grid view'}"]`)!;
+    const start = performance.now();
+    button.click();
+    // React renders the click's update in a microtask queued before this one.
+    await Promise.resolve();
+    const rendered = performance.now();
+    void document.body.offsetHeight;
+    const laidOut = performance.now();
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    const drawn = document.querySelectorAll(target === 'rows' ? '.leaderboard-item' : '.resource-card').length;
+    return { render: rendered - start, layout: laidOut - start, frame: performance.now() - start, drawn };
+  }, to);
+  if (timing.drawn !== 50) throw new Error(`drew ${timing.drawn} ${to}, not 50`);
+  const into = samples[kinds][to];
+  into.render.push(timing.render);
+  into.layout.push(timing.layout);
+  into.frame.push(timing.frame);
+}
+
+describe('drawing a page of the gallery', () => {
+  for (const kinds of Object.keys(SPACES)) {
+    bench(
+      `${kinds}: list view of 50 rows, then grid view of 50 cards`,
+      async () => {
+        await switchView(kinds, 'rows');
+        await switchView(kinds, 'cards');
+      },
+      { iterations: 40, time: 0, warmupIterations: 5, setup: () => openSpace(kinds) },
+    );
+  }
+});
