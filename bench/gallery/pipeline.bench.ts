@@ -4,7 +4,7 @@
 // page recomputes.
 import { bench, describe } from 'vitest';
 import type { Playlist } from '../../web/foundation/records';
-import { buildGalleryView, collectTagCounts, sortResources, type GalleryInput } from '../../web/spaces/gallery/pipeline';
+import { buildGalleryView, categoryCounts, collectTagCounts, sortResources, type GalleryInput } from '../../web/spaces/gallery/pipeline';
 import { sampleResources } from './sampleResources';
 
 const resources = sampleResources(10_000, 50);
@@ -23,6 +23,12 @@ describe('gallery pipeline, 10,000 resources and 50 tags', () => {
   });
   bench('tag totals alone', () => {
     collectTagCounts(resources);
+  });
+  bench('content-type counts alone', () => {
+    categoryCounts(resources);
+  });
+  bench('date sort alone', () => {
+    sortResources(resources, 'date-desc');
   });
   bench('title sort alone (case and accents ignored)', () => {
     sortResources(resources, 'title-asc');

@@ -39,10 +39,9 @@ export function playlistIdOfKey(key: string): string | null {
   return isPlaylistFilterKey(key) ? key.slice(PLAYLIST_PREFIX.length) : null;
 }
 
-/** The content category of a resource: its link's kind, with every other kind (and no link) an article. */
-export function resourceCategory(resource: Resource): Exclude<ResourceCategoryId, 'all'> {
-  if (!resource.link) return 'articles';
-  switch (detectResourceType(resource.link)) {
+function categoryOfLink(link: string | null | undefined): Exclude<ResourceCategoryId, 'all'> {
+  if (!link) return 'articles';
+  switch (detectResourceType(link)) {
     case ResourceType.YOUTUBE:
       return 'youtube';
     case ResourceType.PDF:
@@ -53,6 +52,20 @@ export function resourceCategory(resource: Resource): Exclude<ResourceCategoryId
     default:
       return 'articles';
   }
+}
+
+// Store records are never changed in place (a changed link is a new record),
+// so each record's category is worked out once, not on every filter change.
+const categoryOfRecord = new WeakMap<Resource, Exclude<ResourceCategoryId, 'all'>>();
+
+/** The content category of a resource: its link's kind, with every other kind (and no link) an article. */
+export function resourceCategory(resource: Resource): Exclude<ResourceCategoryId, 'all'> {
+  let category = categoryOfRecord.get(resource);
+  if (category === undefined) {
+    category = categoryOfLink(resource.link);
+    categoryOfRecord.set(resource, category);
+  }
+  return category;
 }
 
 export function resourceMatchesCategory(resource: Resource, key: string): boolean {
@@ -118,18 +131,25 @@ function updatedTime(resource: Resource): number {
   return Number.isNaN(time) ? 0 : time;
 }
 
-/** A sorted copy; titles compare letters without regard to case or accents. */
+/**
+ * A sorted copy; titles compare letters without regard to case or accents.
+ * Each update time is read once before sorting, not at every comparison:
+ * parsing dates dominates a large space's sort otherwise.
+ */
 export function sortResources(resources: readonly Resource[], option: SortOption): Resource[] {
-  const sorted = [...resources];
   switch (option) {
     case 'date-desc':
-      return sorted.sort((a, b) => updatedTime(b) - updatedTime(a));
-    case 'date-asc':
-      return sorted.sort((a, b) => updatedTime(a) - updatedTime(b));
+    case 'date-asc': {
+      const sign = option === 'date-desc' ? -1 : 1;
+      return resources
+        .map((resource) => ({ resource, time: updatedTime(resource) }))
+        .sort((a, b) => sign * (a.time - b.time))
+        .map(({ resource }) => resource);
+    }
     case 'title-asc':
-      return sorted.sort((a, b) => titleCollator.compare(a.title ?? '', b.title ?? ''));
+      return [...resources].sort((a, b) => titleCollator.compare(a.title ?? '', b.title ?? ''));
     case 'title-desc':
-      return sorted.sort((a, b) => titleCollator.compare(b.title ?? '', a.title ?? ''));
+      return [...resources].sort((a, b) => titleCollator.compare(b.title ?? '', a.title ?? ''));
   }
 }
 
