@@ -63,6 +63,8 @@ export default defineConfig({
     css: false,
     // The header's tests drive MUI menus through user-event, which takes a few seconds on a busy machine.
     testTimeout: 20_000,
+    // Set-up hooks that import the whole store or start the stand-in need the same on a busy machine.
+    hookTimeout: 20_000,
     // Unit tests read the stand-in settings (loopback service), as the local demo does.
     env: loadEnv('standin', import.meta.dirname, 'VITE_'),
   },
