@@ -263,18 +263,33 @@ describe('select mode', () => {
     expect(onSelectModeChange).toHaveBeenCalledWith(false);
   });
 
-  it('removes the members one request each, and reloads after a failure too', async () => {
+  it('removes the members one request each, and reloads after a failure once every removal has answered', async () => {
     servePlaylists([playlist]);
-    server.use(http.delete(serviceUrl('spaces/s1/playlists/p/resources/:id'), () => HttpResponse.json({ error: 'no' }, { status: 500 })));
+    let answerSecond: () => void = () => {};
+    const secondHeld = new Promise<void>((resolve) => {
+      answerSecond = resolve;
+    });
+    server.use(
+      http.delete(serviceUrl('spaces/s1/playlists/p/resources/r1'), () => HttpResponse.json({ error: 'no' }, { status: 500 })),
+      http.delete(serviceUrl('spaces/s1/playlists/p/resources/r2'), async () => {
+        await secondHeld;
+        return HttpResponse.json({ ok: true });
+      }),
+    );
     const onSelectModeChange = vi.fn();
     const { user } = renderGallery([article(1, inP), article(2, inP)], { selectMode: true, onSelectModeChange });
     await waitFor(() => expect(calls('GET', 'spaces/s1/playlists')).toHaveLength(1));
     await selectAll(user);
     await user.click(screen.getByRole('button', { name: 'Playlists' }));
     await user.click(await screen.findByRole('menuitem', { name: 'Remove from P (2)' }));
-    await waitFor(() => expect(toast.error).toHaveBeenCalledWith('Failed to remove from playlist'));
+    await waitFor(() => expect(calls('DELETE', 'spaces/s1/playlists/p/resources/r2')).toHaveLength(1));
     expect(calls('DELETE', 'spaces/s1/playlists/p/resources/r1')).toHaveLength(1);
-    expect(calls('DELETE', 'spaces/s1/playlists/p/resources/r2')).toHaveLength(1);
+    // The first removal has failed, the second still runs: nothing is reloaded yet.
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    expect(toast.error).not.toHaveBeenCalledWith('Failed to remove from playlist');
+    expect(calls('GET', 'spaces/s1/playlists')).toHaveLength(1);
+    answerSecond();
+    await waitFor(() => expect(toast.error).toHaveBeenCalledWith('Failed to remove from playlist'));
     await waitFor(() => expect(calls('GET', 'spaces/s1/playlists')).toHaveLength(2));
     await waitFor(() => expect(calls('GET', 'spaces/s1')).toHaveLength(1));
     expect(onSelectModeChange).not.toHaveBeenCalled();

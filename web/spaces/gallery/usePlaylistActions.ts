@@ -107,11 +107,12 @@ export function usePlaylistActions({ spaceId, playlists, onDeletingSelected, onS
 
   const removeFrom = async (playlist: Playlist, selected: readonly Resource[]) => {
     const members = selected.filter((r) => r.playlists?.some((p) => p.id === playlist.id));
-    try {
-      await Promise.all(members.map((r) => removeResourceFromPlaylist(spaceId, playlist.id, r.id)));
+    // Every removal is waited for, failed or not, so the reload sees what they all did.
+    const outcomes = await Promise.allSettled(members.map((r) => removeResourceFromPlaylist(spaceId, playlist.id, r.id)));
+    if (outcomes.every((outcome) => outcome.status === 'fulfilled')) {
       toast.success(`Removed ${members.length} item(s) from playlist`);
       onSelectionDone();
-    } catch {
+    } else {
       toast.error('Failed to remove from playlist');
     }
     afterMembershipChange();
