@@ -63,8 +63,9 @@ const pager = () => document.querySelector('.resource-gallery-pager-text')?.text
 const calls = (method: string, path: string) => seen.filter((r) => r.method === method && new URL(r.url).pathname === `/api/v1/${path}`);
 
 describe('pages', () => {
-  // Three pages of fifty cards: the heaviest render of these tests.
-  it('pages 120 resources in three and starts again at page 1 when the sort changes', { timeout: 30_000 }, async () => {
+  // Three pages of fifty cards: the heaviest render of these tests, about 5 s
+  // alone and several times that beside seven other workers on a busy machine.
+  it('pages 120 resources in three and starts again at page 1 when the sort changes', { timeout: 90_000 }, async () => {
     servePlaylists([]);
     const many = Array.from({ length: 120 }, (_, i) => article(i + 1));
     const { user, rerenderWith } = renderGallery(many);
