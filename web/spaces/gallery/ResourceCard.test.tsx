@@ -107,7 +107,7 @@ describe('the card', () => {
     const { user } = renderCard(page);
     await user.click(screen.getByRole('button', { name: 'More options' }));
     await user.click(screen.getByRole('menuitem', { name: 'Rename' }));
-    const input = screen.getByRole('textbox', { name: 'Resource title' });
+    const input = await screen.findByRole('textbox', { name: 'Resource title' });
     expect(input).toHaveFocus();
     await user.clear(input);
     await user.type(input, '   {Enter}');
@@ -126,7 +126,7 @@ describe('the card', () => {
     const { user } = renderCard(page, { onDelete });
     await user.click(screen.getByRole('button', { name: 'More options' }));
     await user.click(screen.getByRole('menuitem', { name: 'Delete' }));
-    const dialog = screen.getByRole('dialog', { name: 'Confirm: Delete Resource' });
+    const dialog = await screen.findByRole('dialog', { name: 'Confirm: Delete Resource' });
     expect(dialog).toHaveTextContent('Are you sure you want to delete "A post"?');
     await user.click(within(dialog).getByRole('button', { name: 'Delete' }));
     expect(onDelete).toHaveBeenCalledWith('r1');

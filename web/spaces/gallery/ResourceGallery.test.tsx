@@ -187,7 +187,7 @@ describe('the sidebar', () => {
     const rename = async (name: string) => {
       await user.click(await within(sidebar()).findByRole('button', { name: /^Options for / }));
       await user.click(screen.getByRole('menuitem', { name: 'Rename' }));
-      const input = within(sidebar()).getByRole('textbox', { name: 'Playlist name' });
+      const input = await within(sidebar()).findByRole('textbox', { name: 'Playlist name' });
       await user.clear(input);
       await user.type(input, `${name}{Enter}`);
     };
@@ -214,7 +214,7 @@ describe('the sidebar', () => {
     await user.click(await within(sidebar()).findByRole('button', { name: 'Filter by playlist Picks, 1 items' }));
     await user.click(within(sidebar()).getByRole('button', { name: 'Options for Picks' }));
     await user.click(screen.getByRole('menuitem', { name: 'Delete' }));
-    const dialog = screen.getByRole('dialog', { name: 'Delete playlist?' });
+    const dialog = await screen.findByRole('dialog', { name: 'Delete playlist?' });
     expect(dialog).toHaveTextContent('Delete playlist "Picks"? Resources in the space are not deleted.');
     await user.click(within(dialog).getByRole('button', { name: 'Delete' }));
     expect(within(dialog).getByRole('button', { name: 'Deleting…' })).toBeDisabled();
