@@ -35,12 +35,47 @@ describe('spaces list replies', () => {
   });
 
   it.each([
-    ['a page', { data: [space('s')], pagination: page }, ['s'], 7],
-    ['a reply without data', {}, [], 0],
-  ])('getSharedSpaces takes %s', (_label, reply, ids, total) => {
-    const state = spacesReducer(initial, getSharedSpaces.fulfilled(reply, 'r', userArg));
+    ['a page', { data: [space('s')], pagination: page }, ['s']],
+    ['a reply without data', {}, []],
+  ])('getSharedSpaces takes %s, leaving the pagination to the own list', (_label, reply, ids) => {
+    const ownPage = { data: [], pagination: { ...page, total: 150, totalPages: 2 } };
+    const own = spacesReducer(initial, getUserSpaces.fulfilled(ownPage, 'o', userArg));
+    const state = spacesReducer(own, getSharedSpaces.fulfilled(reply, 'r', userArg));
     expect(state.sharedSpaces.map((s) => s.id)).toEqual(ids);
-    expect(state.pagination.total).toBe(total);
+    expect(state.pagination).toEqual({ page: 1, limit: 100, total: 150, totalPages: 2 });
+  });
+
+  describe('overlapping list loads', () => {
+    const pageArg = (n: number) => ({ userId: 'u1', page: n });
+    const ownPage = (id: string) => ({ data: [space(id)], pagination: page });
+    // Page 1 is asked, then page 2 before page 1 answers.
+    const asked = [
+      getUserSpaces.pending('own-1', pageArg(1)),
+      getSharedSpaces.pending('shared-1', pageArg(1)),
+      getUserSpaces.pending('own-2', pageArg(2)),
+      getSharedSpaces.pending('shared-2', pageArg(2)),
+    ].reduce(spacesReducer, initial);
+
+    it.each([
+      ['the later answers arrive first', ['own-2', 'shared-2', 'own-1', 'shared-1']],
+      ['the earlier answers arrive first', ['own-1', 'shared-1', 'own-2', 'shared-2']],
+    ])('keep the latest page when %s', (_case, order) => {
+      const answers: Record<string, Parameters<typeof spacesReducer>[1]> = {
+        'own-1': getUserSpaces.fulfilled(ownPage('p1'), 'own-1', pageArg(1)),
+        'own-2': getUserSpaces.fulfilled(ownPage('p2'), 'own-2', pageArg(2)),
+        'shared-1': getSharedSpaces.fulfilled({ data: [space('s1')] }, 'shared-1', pageArg(1)),
+        'shared-2': getSharedSpaces.fulfilled({ data: [space('s2')] }, 'shared-2', pageArg(2)),
+      };
+      const state = order.map((id) => answers[id]).reduce(spacesReducer, asked);
+      expect([state.spaces.map((s) => s.id), state.sharedSpaces.map((s) => s.id)]).toEqual([['p2'], ['s2']]);
+    });
+
+    it('ignores the failure of an overtaken load', () => {
+      const failed = spacesReducer(asked, getUserSpaces.rejected(new Error('late'), 'own-1', pageArg(1)));
+      expect(failed.error).toBeNull();
+      const latestFailed = spacesReducer(asked, getSharedSpaces.rejected(new Error('down'), 'shared-2', pageArg(2)));
+      expect(latestFailed.error).toBe('down');
+    });
   });
 
   it('puts the searchable list into both lists', () => {

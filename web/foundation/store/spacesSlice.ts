@@ -43,6 +43,12 @@ export interface SpacesState {
    * an older one, for a space the user has already left, arrives too late.
    */
   latestSpaceRequestId: string | null;
+  /**
+   * The request ids of the latest own-list and shared-list loads. Page loads
+   * may overlap (a page change while one runs); only the latest request's
+   * answer is stored, so an earlier page can never replace a later one.
+   */
+  latestListRequests: { own: string | null; shared: string | null };
 }
 
 const initialState: SpacesState = {
@@ -59,12 +65,21 @@ const initialState: SpacesState = {
   resourceSummaries: null,
   ownListRequested: false,
   latestSpaceRequestId: null,
+  latestListRequests: { own: null, shared: null },
 };
 
 function takePagination(state: SpacesState, reply: Parameters<typeof readListPagination>[0]): void {
   const pagination = readListPagination(reply);
   state.pagination.total = pagination?.total ?? 0;
   state.pagination.totalPages = pagination?.totalPages ?? 1;
+}
+
+type ListKind = keyof SpacesState['latestListRequests'];
+
+/** Whether an answer belongs to a list load that a later one has overtaken. */
+function overtaken(state: SpacesState, list: ListKind, requestId: string): boolean {
+  const latest = state.latestListRequests[list];
+  return latest !== null && latest !== requestId;
 }
 
 function replaceSpace(state: SpacesState, space: Space | undefined): void {
@@ -81,15 +96,14 @@ function settle(state: SpacesState): void {
 }
 
 // Thunks whose pending and rejected cases follow one pattern, with the text a rejection falls back to.
+// The two list loads have their own rejected cases, which drop overtaken answers.
 const trackedThunks = [
-  [getUserSpaces, 'Failed to fetch user spaces'],
   [getAllSearchableSpaces, 'Failed to fetch searchable spaces'],
   [addLinks, 'Failed to add links to space'],
   [updateSpace, 'Failed to update space'],
   [deleteSpace, 'Failed to delete space'],
   [createSpace, 'Failed to add space'],
   [getUserResourceSummaries, 'Failed to fetch resource summaries'],
-  [getSharedSpaces, 'Failed to fetch shared spaces'],
   [cloneSpace, 'Failed to clone space'],
 ] as const;
 
@@ -138,12 +152,27 @@ const spacesSlice = createSlice({
   extraReducers: (builder) => {
     builder
       .addCase(getUserSpaces.fulfilled, (state, action) => {
+        if (overtaken(state, 'own', action.meta.requestId)) return;
         state.spaces = readListItems(action.payload);
         takePagination(state, action.payload);
         settle(state);
       })
-      .addCase(getUserSpaces.pending, (state) => {
+      .addCase(getUserSpaces.pending, (state, action) => {
         state.ownListRequested = true;
+        state.latestListRequests.own = action.meta.requestId;
+      })
+      .addCase(getUserSpaces.rejected, (state, action) => {
+        if (overtaken(state, 'own', action.meta.requestId)) return;
+        state.isLoading = false;
+        state.error = rejectionText(action, 'Failed to fetch user spaces');
+      })
+      .addCase(getSharedSpaces.pending, (state, action) => {
+        state.latestListRequests.shared = action.meta.requestId;
+      })
+      .addCase(getSharedSpaces.rejected, (state, action) => {
+        if (overtaken(state, 'shared', action.meta.requestId)) return;
+        state.isLoading = false;
+        state.error = rejectionText(action, 'Failed to fetch shared spaces');
       })
       .addCase(getAllSearchableSpaces.fulfilled, (state, action) => {
         const list = readListItems(action.payload);
@@ -190,9 +219,12 @@ const spacesSlice = createSlice({
         state.resourceSummaries = action.payload;
         settle(state);
       })
+      // The pagination describes the own list, the one the spaces page pages
+      // through; the shared list's totals would make its count and pager
+      // follow whichever answer came last.
       .addCase(getSharedSpaces.fulfilled, (state, action) => {
+        if (overtaken(state, 'shared', action.meta.requestId)) return;
         state.sharedSpaces = action.payload?.data ?? [];
-        takePagination(state, action.payload);
         settle(state);
       })
       .addCase(cloneSpace.fulfilled, (state, action) => {
