@@ -1,5 +1,50 @@
-import { ScreenPlaceholder } from '../foundation/routes';
+import Button from '@mui/material/Button';
+import { useEffect, useState } from 'react';
+import { useNavigate, useParams } from 'react-router';
+import { acceptInvitation, MISSING_PARAMETERS } from './invitation/acceptance';
 
+/** After a successful acceptance the page waits this long before going home. */
+export const HOME_AFTER_MS = 3000;
+
+/**
+ * Where an invitation link leads: it accepts the invitation, then goes home.
+ * A failure stays on screen until the visitor goes home, since leaving at
+ * once would hide it and look like success.
+ */
 export function AcceptInvitationPage() {
-  return <ScreenPlaceholder screen="AcceptInvitationPage" title="Invitation" />;
+  const { spaceId = '', identifier = '' } = useParams();
+  const navigate = useNavigate();
+  const link = JSON.stringify([spaceId, identifier]);
+  const [failure, setFailure] = useState<{ link: string; message: string } | null>(null);
+  const complete = spaceId !== '' && identifier !== '';
+
+  useEffect(() => {
+    if (!complete) return;
+    let current = true;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    void acceptInvitation(spaceId, identifier).then((message) => {
+      if (!current) return;
+      if (message === null) timer = setTimeout(() => navigate('/'), HOME_AFTER_MS);
+      else setFailure({ link: JSON.stringify([spaceId, identifier]), message });
+    });
+    return () => {
+      current = false;
+      clearTimeout(timer);
+    };
+  }, [complete, spaceId, identifier, navigate]);
+
+  const error = !complete ? MISSING_PARAMETERS : failure?.link === link ? failure.message : null;
+  return (
+    <main className="accept-invitation" data-screen="AcceptInvitationPage">
+      {error !== null && (
+        <div className="accept-invitation-error" role="alert">
+          <h1 className="accept-invitation-title">Error</h1>
+          <p className="accept-invitation-message">{error}</p>
+          <Button variant="contained" onClick={() => navigate('/')}>
+            Go to Home
+          </Button>
+        </div>
+      )}
+    </main>
+  );
 }

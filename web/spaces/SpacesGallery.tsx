@@ -4,9 +4,16 @@ import Button from '@mui/material/Button';
 import IconButton from '@mui/material/IconButton';
 import { useCallback, useMemo, useState } from 'react';
 import { RECENT_FOCUS_ID, type Space } from '../foundation/records';
-import { useAppDispatch, useAppSelector } from '../foundation/store/hooks';
-import { setActiveFilter, setActiveFocusId, setPage } from '../foundation/store/spacesSlice';
-import { selectCurrentUser, selectSharedSpaces, selectSpaces } from '../foundation/store/selectors';
+import {
+  selectCurrentUser,
+  selectSharedSpaces,
+  selectSpaces,
+  setActiveFilter,
+  setActiveFocusId,
+  setPage,
+  useAppDispatch,
+  useAppSelector,
+} from '../foundation/store';
 import { BulkDeleteDialog } from './list/BulkDeleteDialog';
 import { groupSpacesByMonth } from './list/groupSpacesByMonth';
 import { RecentTimeline } from './list/RecentTimeline';
@@ -91,7 +98,7 @@ export function SpacesGallery() {
   };
 
   return (
-    <div className="spaces-gallery">
+    <div className="spaces-gallery" data-screen="SpacesGallery">
       {!loading && (
         <aside className={`spaces-gallery-sidebar${sidebarOpen ? ' spaces-gallery-sidebar--open' : ''}`}>
           <SpaceFilterSidebar

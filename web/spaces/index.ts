@@ -8,3 +8,11 @@ export const AddLinksModal = lazyScreen(() => import('./organizer/AddLinksModal'
 export const SpacePage = lazyScreen(() => import('./SpacePage').then((m) => m.SpacePage));
 export const ResourcesPage = lazyScreen(() => import('./ResourcesPage').then((m) => m.ResourcesPage));
 export const AcceptInvitationPage = lazyScreen(() => import('./AcceptInvitationPage').then((m) => m.AcceptInvitationPage));
+
+// The compact space card and its actions, for other lists of spaces (the
+// Focus page's goal banner). The card, with its menus, dialogs and motion,
+// loads on first use like the screens, so the start page does not carry it.
+export const CompactSpaceCard = lazyScreen(() => import('./list/CompactSpaceCard').then((m) => m.CompactSpaceCard));
+export type { CompactSpaceCardProps } from './list/CompactSpaceCard';
+export { useSpaceActions, type SpaceActions, type SpaceActionsOptions } from './list/useSpaceActions';
+export { fetchRankingPool, RANKING_POOL_LIMIT } from './list/rankingPoolApi';

@@ -55,9 +55,41 @@ describe('the stand-in service', () => {
     ['a profile for another e-mail', 'POST', '/api/v1/users', { email: 'bea@brambleworth.test', name: 'Bea' }],
     ['spaces of another user', 'GET', '/api/v1/spaces/user/user-bea', undefined],
     ['an invitation answered for someone else', 'PUT', '/api/v1/spaces/update/pendingInviatation', { email: 'bea@brambleworth.test', status: 'accepted' }],
-    ['an invitation accepted as someone else', 'POST', '/api/v1/spaces/space-club/accept-invitation', { userId: 'user-demo', userEmail: 'bea@brambleworth.test' }],
+    ['an invitation accepted as someone else', 'POST', '/api/v1/spaces/space-club/accept-invitation', { userEmail: 'bea@brambleworth.test' }],
   ])('refuses %s with 403', async (_label, method, path, body) => {
     expect((await call(method, path, { body })).status).toBe(403);
+  });
+
+  describe('accepting an invitation', () => {
+    const accept = (spaceId: string, body: unknown, bearer?: string | null) =>
+      call('POST', `/api/v1/spaces/${spaceId}/accept-invitation`, { body, token: bearer });
+    const statusOfDemo = () =>
+      standin.state.db.spaces.get('space-club')!.sharingSetting.sharedUsers.find((s) => s.inviteEmail === 'demo@brambleworth.test')!
+        .invitationStatus;
+
+    it.each([
+      ['a user id, without a sign-in', { userId: 'user-demo' }, null],
+      ['an e-mail address in another case, without a sign-in', { userEmail: 'DEMO@brambleworth.test' }, null],
+      ["the signed-in account's own user id", { userId: 'user-demo' }, undefined],
+    ])('takes a registered invitation for %s', async (_case, body, bearer) => {
+      expect((await accept('space-club', body, bearer)).status).toBe(200);
+      expect(statusOfDemo()).toBe('accepted');
+    });
+
+    it.each([
+      ['an identity with no invitation to the space', 'space-club', { userEmail: 'nobody@brambleworth.test' }, null],
+      ['an unknown user id', 'space-club', { userId: 'user-nobody' }, null],
+      ['a space that does not exist', 'space-none', { userId: 'user-demo' }, null],
+      ['both a user id and an e-mail address', 'space-club', { userId: 'user-demo', userEmail: 'demo@brambleworth.test' }, null],
+      ['no identity', 'space-club', {}, null],
+      ['an invitation of another account, with a session', 'space-club', { userId: 'user-demo' }, 'bea'],
+    ])('refuses %s with 403 and a text', async (_case, spaceId, body, bearer) => {
+      const session = bearer === 'bea' ? standin.state.accounts.sessionFor('bea@brambleworth.test') : bearer;
+      const answer = await accept(spaceId, body, session);
+      expect(answer.status).toBe(403);
+      expect(((await answer.json()) as { error: string }).error).not.toBe('');
+      expect(statusOfDemo()).toBe('pending');
+    });
   });
 
   it('answers a preflight from another origin with what the page needs', async () => {

@@ -3,6 +3,8 @@ import type { Page } from 'playwright-core';
 import { inject } from 'vitest';
 
 export const DEMO = { email: 'demo@brambleworth.test', name: 'Demo Learner' };
+/** The sample learner with a large library: 150 spaces of her own, 7 shared with her, 2 goals. */
+export const LIBRARY = { email: 'rowan@brambleworth.test', name: 'Rowan Archer' };
 
 export function pageUrl(path: string): string {
   return `${inject('pageOrigin')}${path}`;

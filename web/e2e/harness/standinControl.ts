@@ -18,6 +18,7 @@ async function control(method: string, path: string, body?: unknown): Promise<Re
 export const standin = {
   reset: () => control('POST', 'reset'),
   script: (answers: ScriptedAnswer | ScriptedAnswer[]) => control('POST', 'script', answers),
+  clearScripts: () => control('DELETE', 'script'),
   clearRequests: () => control('DELETE', 'requests'),
   /** Scripts the chat service's replies and classifications ({stream?, classify?}; null for the built-in ones). */
   chat: (scripts: { stream?: ChatStreamScript | null; classify?: ChatClassifyScript | null }) => control('POST', 'chat', scripts),

@@ -96,7 +96,8 @@ const callTable: CallRow[] = [
   { name: 'deletePlaylist', call: (a) => a.deletePlaylist('space-ml', 'pl-basics'), method: 'DELETE', url: '/api/v1/spaces/space-ml/playlists/pl-basics' },
   { name: 'addResourcesToPlaylist', call: (a) => a.addResourcesToPlaylist('space-ml', 'pl-basics', ['res-gd-page']), method: 'POST', url: '/api/v1/spaces/space-ml/playlists/pl-basics/resources', body: { resourceIds: ['res-gd-page'] } },
   { name: 'removeResourceFromPlaylist', call: (a) => a.removeResourceFromPlaylist('space-ml', 'pl-basics', 'res-nn-video'), method: 'DELETE', url: '/api/v1/spaces/space-ml/playlists/pl-basics/resources/res-nn-video' },
-  { name: 'acceptSpaceInvitation', call: (a) => a.acceptSpaceInvitation('space-club', demo, 'demo@brambleworth.test'), method: 'POST', url: '/api/v1/spaces/space-club/accept-invitation', body: { userId: demo, userEmail: 'demo@brambleworth.test' } },
+  { name: 'acceptSpaceInvitation for a user id', call: (a) => a.acceptSpaceInvitation('space-club', demo, undefined), method: 'POST', url: '/api/v1/spaces/space-club/accept-invitation', body: { userId: demo } },
+  { name: 'acceptSpaceInvitation for an e-mail address', call: (a) => a.acceptSpaceInvitation('space-club', undefined, 'demo@brambleworth.test'), method: 'POST', url: '/api/v1/spaces/space-club/accept-invitation', body: { userEmail: 'demo@brambleworth.test' } },
   { name: 'updateResource', call: (a) => run(a.updateResource({ resourceId: 'res-gd-page', updates: { title: 'Descent' } })), method: 'PUT', url: '/api/v1/resources/res-gd-page', body: { title: 'Descent' } },
   { name: 'deleteResource', call: (a) => run(a.deleteResource('res-gd-page')), method: 'DELETE', url: '/api/v1/resources/res-gd-page' },
   { name: 'getRecentResources', call: (a) => run(a.getRecentResources({})), method: 'GET', url: '/api/v1/resources/recent?limit=10&shuffle=false' },
@@ -237,13 +238,13 @@ describe('call results and failures', () => {
 
   it('rethrows an invitation failure that is an error, and names one that is not', async () => {
     script('POST', '/api/v1/spaces/space-club/accept-invitation', { drop: true });
-    const dropped = await api.acceptSpaceInvitation('space-club', demo, 'demo@brambleworth.test').catch((e: unknown) => e);
+    const dropped = await api.acceptSpaceInvitation('space-club', demo, undefined).catch((e: unknown) => e);
     expect(dropped).toBeInstanceOf(Error);
     expect((dropped as Error).message).not.toMatch(/unknown error/);
 
     const { apiClient } = await import('./apiClient');
     vi.spyOn(apiClient, 'post').mockRejectedValueOnce('not an error');
-    await expect(api.acceptSpaceInvitation('space-club', demo, 'demo@brambleworth.test')).rejects.toThrow(
+    await expect(api.acceptSpaceInvitation('space-club', demo, undefined)).rejects.toThrow(
       'An unknown error occurred while accepting the space invitation',
     );
   });

@@ -217,7 +217,8 @@ export async function removeResourceFromPlaylist(spaceId: string, playlistId: st
   await apiClient.delete(servicePath`/spaces/${spaceId}/playlists/${playlistId}/resources/${resourceId}`);
 }
 
-export async function acceptSpaceInvitation(spaceId: string, userId: string, userEmail: string): Promise<unknown> {
+/** Accepts an invitation for a user id or an e-mail address; the one without a value stays out of the body. */
+export async function acceptSpaceInvitation(spaceId: string, userId: string | undefined, userEmail: string | undefined): Promise<unknown> {
   try {
     return (await apiClient.post(servicePath`/spaces/${spaceId}/accept-invitation`, { userId, userEmail })).data;
   } catch (error) {

@@ -9,6 +9,7 @@ import {
   getAllSearchableSpaces,
   getSharedSpaces,
   getSpaceById,
+  getUserResourceSummaries,
   getUserSpaces,
   updateSpace,
 } from '../api/spacesApi';
@@ -68,6 +69,17 @@ describe('spaces list replies', () => {
       };
       const state = order.map((id) => answers[id]).reduce(spacesReducer, asked);
       expect([state.spaces.map((s) => s.id), state.sharedSpaces.map((s) => s.id)]).toEqual([['p2'], ['s2']]);
+    });
+
+    it('keeps the latest page of resource summaries', () => {
+      const summaries = (id: string) => ({ data: [{ id }], pagination: { page: 1, limit: 50, total: 2, totalPages: 2 } });
+      const state = [
+        getUserResourceSummaries.pending('sum-1', pageArg(1)),
+        getUserResourceSummaries.pending('sum-2', pageArg(2)),
+        getUserResourceSummaries.fulfilled(summaries('row-2'), 'sum-2', pageArg(2)),
+        getUserResourceSummaries.fulfilled(summaries('row-1'), 'sum-1', pageArg(1)),
+      ].reduce(spacesReducer, initial);
+      expect(state.resourceSummaries?.data.map((row) => row.id)).toEqual(['row-2']);
     });
 
     it('ignores the failure of an overtaken load', () => {

@@ -44,11 +44,12 @@ export interface SpacesState {
    */
   latestSpaceRequestId: string | null;
   /**
-   * The request ids of the latest own-list and shared-list loads. Page loads
-   * may overlap (a page change while one runs); only the latest request's
-   * answer is stored, so an earlier page can never replace a later one.
+   * The request ids of the latest loads of the paged lists: own spaces,
+   * shared spaces and resource summaries. Page loads may overlap (a page
+   * change while one runs); only the latest request's answer is stored, so an
+   * earlier page can never replace a later one.
    */
-  latestListRequests: { own: string | null; shared: string | null };
+  latestListRequests: { own: string | null; shared: string | null; summaries: string | null };
 }
 
 const initialState: SpacesState = {
@@ -65,7 +66,7 @@ const initialState: SpacesState = {
   resourceSummaries: null,
   ownListRequested: false,
   latestSpaceRequestId: null,
-  latestListRequests: { own: null, shared: null },
+  latestListRequests: { own: null, shared: null, summaries: null },
 };
 
 function takePagination(state: SpacesState, reply: Parameters<typeof readListPagination>[0]): void {
@@ -96,15 +97,20 @@ function settle(state: SpacesState): void {
 }
 
 // Thunks whose pending and rejected cases follow one pattern, with the text a rejection falls back to.
-// The two list loads have their own rejected cases, which drop overtaken answers.
 const trackedThunks = [
   [getAllSearchableSpaces, 'Failed to fetch searchable spaces'],
   [addLinks, 'Failed to add links to space'],
   [updateSpace, 'Failed to update space'],
   [deleteSpace, 'Failed to delete space'],
   [createSpace, 'Failed to add space'],
-  [getUserResourceSummaries, 'Failed to fetch resource summaries'],
   [cloneSpace, 'Failed to clone space'],
+] as const;
+
+// The paged lists: as the tracked thunks, but the failure of an overtaken load is dropped like its answer.
+const pagedLists = [
+  [getUserSpaces, 'own', 'Failed to fetch user spaces'],
+  [getSharedSpaces, 'shared', 'Failed to fetch shared spaces'],
+  [getUserResourceSummaries, 'summaries', 'Failed to fetch resource summaries'],
 ] as const;
 
 const spacesSlice = createSlice({
@@ -161,18 +167,8 @@ const spacesSlice = createSlice({
         state.ownListRequested = true;
         state.latestListRequests.own = action.meta.requestId;
       })
-      .addCase(getUserSpaces.rejected, (state, action) => {
-        if (overtaken(state, 'own', action.meta.requestId)) return;
-        state.isLoading = false;
-        state.error = rejectionText(action, 'Failed to fetch user spaces');
-      })
       .addCase(getSharedSpaces.pending, (state, action) => {
         state.latestListRequests.shared = action.meta.requestId;
-      })
-      .addCase(getSharedSpaces.rejected, (state, action) => {
-        if (overtaken(state, 'shared', action.meta.requestId)) return;
-        state.isLoading = false;
-        state.error = rejectionText(action, 'Failed to fetch shared spaces');
       })
       .addCase(getAllSearchableSpaces.fulfilled, (state, action) => {
         const list = readListItems(action.payload);
@@ -215,7 +211,11 @@ const spacesSlice = createSlice({
         state.isLoading = false;
         state.error = rejectionText(action, 'Failed to fetch space');
       })
+      .addCase(getUserResourceSummaries.pending, (state, action) => {
+        state.latestListRequests.summaries = action.meta.requestId;
+      })
       .addCase(getUserResourceSummaries.fulfilled, (state, action) => {
+        if (overtaken(state, 'summaries', action.meta.requestId)) return;
         state.resourceSummaries = action.payload;
         settle(state);
       })
@@ -273,6 +273,13 @@ const spacesSlice = createSlice({
         if (space?.resources && updated?.id) space.resources = space.resources.map((r) => (r.id === updated.id ? updated : r));
       });
 
+    for (const [thunk, list, failure] of pagedLists) {
+      builder.addCase(thunk.rejected, (state, action) => {
+        if (overtaken(state, list, action.meta.requestId)) return;
+        state.isLoading = false;
+        state.error = rejectionText(action, failure);
+      });
+    }
     for (const [thunk, failure] of trackedThunks) {
       builder.addCase(thunk.rejected, (state, action) => {
         state.isLoading = false;

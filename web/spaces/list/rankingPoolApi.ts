@@ -1,5 +1,4 @@
-import { apiClient } from '../../foundation/api/apiClient';
-import { servicePath } from '../../foundation/api/servicePath';
+import { apiClient, servicePath } from '../../foundation/api';
 import type { Space } from '../../foundation/records';
 
 /** As many spaces per list as the goal ranking scores. */

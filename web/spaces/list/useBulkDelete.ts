@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import toast from 'react-hot-toast';
-import { deleteSpace } from '../../foundation/api/spacesApi';
-import { useAppDispatch } from '../../foundation/store/hooks';
+import { deleteSpace } from '../../foundation/api';
+import { useAppDispatch } from '../../foundation/store';
 import { spacesNoun } from './spaceCounts';
 
 export interface BulkDeleteInput {

@@ -1,7 +1,6 @@
 import { useEffect } from 'react';
 import { useLocation, useNavigate } from 'react-router';
-import { useAppDispatch } from '../../foundation/store/hooks';
-import { setActiveFocusId } from '../../foundation/store/spacesSlice';
+import { setActiveFocusId, useAppDispatch } from '../../foundation/store';
 
 /**
  * Takes "?focus=<goal id>" (how the Focus page links here) into the store's

@@ -1,5 +1,5 @@
 import toast from 'react-hot-toast';
-import { pinFocusSpaces, removeFocusSpaces } from '../../foundation/api/goalMemoryApi';
+import { pinFocusSpaces, removeFocusSpaces } from '../../foundation/api';
 import type { GoalMemory } from '../../foundation/ranking';
 import { spacesNoun } from './spaceCounts';
 

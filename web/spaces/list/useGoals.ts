@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { listMemories } from '../../foundation/api/goalMemoryApi';
+import { listMemories } from '../../foundation/api';
 import type { GoalMemory } from '../../foundation/ranking';
 
 /**

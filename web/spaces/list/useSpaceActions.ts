@@ -1,10 +1,9 @@
 import { useCallback } from 'react';
 import toast from 'react-hot-toast';
 import { useNavigate } from 'react-router';
-import { deleteSpace, updateSpace } from '../../foundation/api/spacesApi';
+import { deleteSpace, updateSpace } from '../../foundation/api';
 import type { Space } from '../../foundation/records';
-import { useAppDispatch } from '../../foundation/store/hooks';
-import { setCurrentSpace } from '../../foundation/store/spacesSlice';
+import { setCurrentSpace, useAppDispatch } from '../../foundation/store';
 
 export interface SpaceActionsOptions {
   /** Told of a space renamed through a card, with the service's copy, so lists of the caller's own can follow. */

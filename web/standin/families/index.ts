@@ -4,6 +4,7 @@ import { bugReportsFamily } from './bugReports';
 import { chatFamily } from './chat';
 import { controlRoutes } from './control/routes';
 import { goalsFamily } from './goals';
+import { libraryFamily } from './library';
 import { memoryFamily } from './memory';
 import { pageAssetRoutes } from './pageAssets/routes';
 import { playlistsFamily } from './playlists';
@@ -31,6 +32,7 @@ export const families: StandinFamily[] = [
   goalsFamily,
   bugReportsFamily,
   billingFamily,
+  libraryFamily,
   { name: 'progress', routes: progressRoutes },
   chatFamily,
   { name: 'pageAssets', routes: pageAssetRoutes },

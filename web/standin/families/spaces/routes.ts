@@ -22,6 +22,22 @@ function sharedWith(ctx: RouteContext): SpaceRecord[] {
   return newestFirst([...ctx.db.spaces.values()].filter((s) => s.ownerId !== me.id && isInvited(s, me)));
 }
 
+/**
+ * Whom an acceptance names: {userId} or {userEmail}, exactly one of them.
+ * With a session, the named identity must be the signed-in account's own.
+ */
+function inviteeOf(ctx: RouteContext, fields: Record<string, unknown>): { email: string } {
+  const { userId, userEmail } = fields;
+  let email: string | undefined;
+  if (typeof userId === 'string' && userEmail === undefined) email = ctx.db.users.get(userId)?.email;
+  else if (typeof userEmail === 'string' && userId === undefined) email = userEmail;
+  if (email === undefined) throw new ServiceError(403, 'An invitation is accepted for one known user id or e-mail address');
+  if (ctx.account && email.toLowerCase() !== ctx.account.email.toLowerCase()) {
+    throw new ServiceError(403, 'This invitation is for another account');
+  }
+  return { email };
+}
+
 function sharingReply(space: SpaceRecord) {
   return ok({ success: true, data: { sharingSetting: space.sharingSetting } });
 }
@@ -292,16 +308,20 @@ export const spaceRoutes: Route[] = [
   {
     method: 'POST',
     pattern: `${API}/spaces/:spaceId/accept-invitation`,
-    access: 'signed-in',
+    // Invitation links are opened before any sign-in, so the route is open;
+    // what it accepts is checked here instead: only a registered invitation,
+    // and with a session only the session's own.
+    access: 'open',
     handle(ctx) {
-      const fields = bodyFields(ctx);
-      const me = assertOwnUserId(ctx, fields.userId);
-      assertOwnEmail(ctx, fields.userEmail);
+      const invitee = inviteeOf(ctx, bodyFields(ctx));
       const space = ctx.db.spaces.get(ctx.params.spaceId);
-      const invitation = space?.sharingSetting.sharedUsers.find((s) => s.inviteEmail.toLowerCase() === me.email.toLowerCase());
-      if (!space || !invitation) throw new ServiceError(404, 'No invitation to this space');
+      const invitation = space?.sharingSetting.sharedUsers.find((s) => s.inviteEmail.toLowerCase() === invitee.email.toLowerCase());
+      if (!space || !invitation || invitation.invitationStatus === 'declined' || invitation.invitationStatus === 'expired') {
+        throw new ServiceError(403, 'There is no invitation to this space for this account');
+      }
       invitation.invitationStatus = 'accepted';
-      invitation.userName = me.name;
+      const profile = userByEmail(ctx.db, invitee.email);
+      if (profile) invitation.userName = profile.name;
       return ok({ success: true, message: 'Invitation accepted', data: spaceView(ctx.db, space) });
     },
   },
