@@ -15,14 +15,13 @@ import {
   useAppSelector,
 } from '../foundation/store';
 import { BulkDeleteDialog } from './list/BulkDeleteDialog';
-import { groupSpacesByMonth } from './list/groupSpacesByMonth';
+import type { MonthGroup } from './list/groupSpacesByMonth';
 import { RecentTimeline } from './list/RecentTimeline';
 import { SelectionBar } from './list/SelectionBar';
 import { SpaceCardGrid } from './list/SpaceCardGrid';
 import { SpaceCardSkeleton } from './list/SpaceCardSkeleton';
 import { SpaceFilterSidebar } from './list/SpaceFilterSidebar';
 import { isSpaceFilterType, type SpaceFilterType } from './list/spaceFilters';
-import { orderShownSpaces } from './list/spaceOrder';
 import { SpacesListTitle } from './list/SpacesListTitle';
 import { SpacesPager } from './list/SpacesPager';
 import { useBulkDelete } from './list/useBulkDelete';
@@ -32,7 +31,7 @@ import { useGoals } from './list/useGoals';
 import { usePagedSpaces } from './list/usePagedSpaces';
 import { useRankingPool } from './list/useRankingPool';
 import { useSpaceActions } from './list/useSpaceActions';
-import { useSpaceFilters } from './list/useSpaceFilters';
+import { useShownSpaces } from './list/useShownSpaces';
 import { useSpaceSelection } from './list/useSpaceSelection';
 
 const SKELETONS = [0, 1, 2, 3];
@@ -56,20 +55,15 @@ export function SpacesGallery() {
 
   const focusGoalId = activeFocusId !== null && activeFocusId !== RECENT_FOCUS_ID ? activeFocusId : null;
   const pagedSpaces = useMemo(() => [...ownSpaces, ...sharedSpaces], [ownSpaces, sharedSpaces]);
-  const filterInput = focusGoalId !== null && pool.length > 0 ? pool : pagedSpaces;
-  const { filteredSpaces, filters, updateTimeFilter, updateVolumeFilter } = useSpaceFilters(filterInput, {
+  const { shownSpaces, months, filters, updateTimeFilter, updateVolumeFilter } = useShownSpaces({
+    pagedSpaces,
+    pool,
+    focusId: activeFocusId,
+    goals,
     searchQuery,
     permission,
     userEmail: user?.email ?? '',
   });
-  const shownSpaces = useMemo(
-    () => orderShownSpaces({ filtered: filteredSpaces, focusId: activeFocusId, goals, pool }),
-    [filteredSpaces, activeFocusId, goals, pool],
-  );
-  const months = useMemo(
-    () => (activeFocusId === RECENT_FOCUS_ID && shownSpaces.length > 0 ? groupSpacesByMonth(shownSpaces) : null),
-    [activeFocusId, shownSpaces],
-  );
 
   const selection = useSpaceSelection(
     JSON.stringify([permission, activeFocusId, searchQuery, filters.timeFilter, filters.volumeFilter]),
@@ -167,7 +161,7 @@ export function SpacesGallery() {
 interface SpacesBodyProps {
   loading: boolean;
   shown: Space[];
-  months: ReturnType<typeof groupSpacesByMonth> | null;
+  months: MonthGroup[] | null;
   searching: boolean;
   cardProps: Omit<Parameters<typeof SpaceCardGrid>[0], 'spaces'>;
 }

@@ -1,15 +1,18 @@
-/** Insertions, deletions and substitutions each cost 1. */
-function editDistance(a: string, b: string): number {
-  const table: number[][] = Array.from({ length: a.length + 1 }, (_, i) =>
-    Array.from({ length: b.length + 1 }, (_, j) => (i === 0 ? j : j === 0 ? i : 0)),
-  );
-  for (let i = 1; i <= a.length; i += 1) {
-    for (let j = 1; j <= b.length; j += 1) {
-      const substitution = table[i - 1][j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1);
-      table[i][j] = Math.min(table[i - 1][j] + 1, table[i][j - 1] + 1, substitution);
-    }
-  }
-  return table[a.length][b.length];
+/**
+ * Whether one edit (an insertion, a deletion or a substitution) or none turns
+ * `a` into `b`. Walks both once: ranking calls this for every short keyword
+ * against every word of every space, so it builds no distance table.
+ */
+function withinOneEdit(a: string, b: string): boolean {
+  if (Math.abs(a.length - b.length) > 1) return false;
+  const [shorter, longer] = a.length <= b.length ? [a, b] : [b, a];
+  let i = 0;
+  while (i < shorter.length && shorter[i] === longer[i]) i += 1;
+  if (i === shorter.length) return true;
+  // Past the first difference the rest must match: after one substitution
+  // when the lengths are equal, after one insertion into the shorter otherwise.
+  const skip = shorter.length === longer.length ? 1 : 0;
+  return shorter.slice(i + skip) === longer.slice(i + 1);
 }
 
 /**
@@ -22,6 +25,6 @@ export function termMatchScore(term: string, tokens: readonly string[]): number 
   if (tokens.length === 0 || term.trim() === '') return 0;
   if (tokens.includes(term)) return 1;
   if (tokens.some((token) => token.includes(term) || (token.length >= 4 && term.includes(token)))) return 0.5;
-  if (term.length <= 4 && tokens.some((token) => editDistance(term, token) <= 1)) return 0.3;
+  if (term.length <= 4 && tokens.some((token) => withinOneEdit(term, token))) return 0.3;
   return 0;
 }
