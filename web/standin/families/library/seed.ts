@@ -28,7 +28,7 @@ const RESOURCE_COUNTS = [0, 1, 2, 3, 5, 8, 10, 11, 14, 20, 21, 24];
 function resource(spaceNumber: number, index: number, updatedAt: string): ResourceRecord {
   const id = `res-lib-${spaceNumber}-${index + 1}`;
   const title = `Reading ${index + 1}`;
-  return {
+  const reading: ResourceRecord = {
     id,
     link: `https://notes.example.org/library/${spaceNumber}/${index + 1}`,
     title,
@@ -40,6 +40,12 @@ function resource(spaceNumber: number, index: number, updatedAt: string): Resour
     createdAt: SAMPLE_CREATED,
     updatedAt,
   };
+  // A few first readings of the shapes the service's rows come in too: no
+  // title, a link that is no address, a length written as text.
+  if (index === 0 && spaceNumber % 11 === 0) reading.title = '';
+  if (index === 0 && spaceNumber === 3) reading.link = 'notes from the margin';
+  if (index === 0 && spaceNumber % 13 === 0) reading.metadata = { ...reading.metadata, length: '12:00' };
+  return reading;
 }
 
 function invite(email: string, userName: string, invitationStatus: SharedUserRecord['invitationStatus']): SharedUserRecord {
