@@ -1,6 +1,6 @@
 import { defineConfig } from 'vitest/config';
 
-// Benchmarks of the front end (bench/spaces-list.sh runs them): their own
+// Benchmarks of the front end (bench/spaces-list/run.sh runs them): their own
 // command, never part of the test run.
 export default defineConfig({
   root: import.meta.dirname,
