@@ -1,4 +1,4 @@
-import { screen, waitFor, within } from '@testing-library/react';
+import { act, screen, waitFor, within } from '@testing-library/react';
 import { makeStore } from '../app/store';
 import { apiClient } from '../foundation/api';
 import { setActiveFilter, setPage, setSearchQuery } from '../foundation/store';
@@ -79,23 +79,27 @@ describe('SpacesGallery', () => {
     const ownPageSettled = watchOwnPages();
     const { store } = renderGallery();
     await waitFor(() => expect(seen.some((r) => r.url.includes('page=1&limit=100'))).toBe(true));
-    store.dispatch(setPage(2));
+    act(() => store.dispatch(setPage(2)));
     await waitFor(() => expect(seen.some((r) => r.url.includes('page=2&limit=100'))).toBe(true));
 
-    first.release();
-    await ownPageSettled(1);
+    await act(async () => {
+      first.release();
+      await ownPageSettled(1);
+    });
     expect(skeletonShown()).toBe(true);
     expect(store.getState().spaces.spaces).toEqual([]);
 
-    second.release();
-    await ownPageSettled(2);
+    await act(async () => {
+      second.release();
+      await ownPageSettled(2);
+    });
     expect(await screen.findByText('Own p2')).toBeInTheDocument();
     expect(screen.getByText('101–150 of 150')).toBeInTheDocument();
     expect(skeletonShown()).toBe(false);
     expect(screen.queryByText('Own p1')).toBeNull();
 
     // Back to a page asked before: a load of its own, not the earlier one's outcome.
-    store.dispatch(setPage(1));
+    act(() => store.dispatch(setPage(1)));
     await waitFor(() => expect(skeletonShown()).toBe(true));
     expect(await screen.findByText('Own p1')).toBeInTheDocument();
   });
@@ -106,7 +110,7 @@ describe('SpacesGallery', () => {
     const { store } = renderGallery();
     expect(await screen.findByText('Error loading spaces. Please try again later.')).toBeInTheDocument();
     expect(cardTitles()).toEqual(['Own a']);
-    store.dispatch(setSearchQuery('zebra'));
+    act(() => store.dispatch(setSearchQuery('zebra')));
     expect(await screen.findByText('No spaces match your search')).toBeInTheDocument();
   });
 
@@ -117,11 +121,11 @@ describe('SpacesGallery', () => {
     await pointer.click(within(screen.getByRole('article', { name: 'Own a' })).getByRole('checkbox', { name: 'Select' }));
     expect(screen.getByText('1 space selected')).toBeInTheDocument();
 
-    store.dispatch(setSearchQuery('Own'));
+    act(() => store.dispatch(setSearchQuery('Own')));
     await waitFor(() => expect(screen.queryByRole('toolbar', { name: 'Selected spaces' })).toBeNull());
     await pointer.click(screen.getByRole('button', { name: 'Select' }));
     expect(screen.getByText('0 spaces selected')).toBeInTheDocument();
-    store.dispatch(setActiveFilter('PRIVATE_SPACE'));
+    act(() => store.dispatch(setActiveFilter('PRIVATE_SPACE')));
     await waitFor(() => expect(screen.queryByRole('toolbar', { name: 'Selected spaces' })).toBeNull());
     expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent('Private Spaces');
   });
@@ -129,7 +133,7 @@ describe('SpacesGallery', () => {
   it('reads an unknown permission kind in the store as none', async () => {
     serveLists({ 1: { ids: ['a'] } });
     const { store } = renderGallery();
-    store.dispatch(setActiveFilter('NOT_A_KIND'));
+    act(() => store.dispatch(setActiveFilter('NOT_A_KIND')));
     expect(await screen.findByText('Own a')).toBeInTheDocument();
     expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent('All');
   });
