@@ -1,7 +1,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { LIBRARY, pageUrl, signInAs, waitForPath } from './harness/app';
 import { chromiumPages, pauseClock } from './harness/browser';
 import { standin } from './harness/standinControl';
@@ -31,26 +31,37 @@ describe('accepting an invitation without a sign-in', () => {
   beforeAll(async () => {
     ({ page } = await openPage({ clock: true, forWholeFile: true }));
   });
+  afterEach(async () => {
+    await page.unrouteAll();
+    await page.clock.resume();
+  });
 
   it.each([
     ['a user id', 'space-lib-shared-6', 'user-rowan', { userId: 'user-rowan' }],
     ['an e-mail address', 'space-lib-shared-7', 'rowan@brambleworth.test', { userEmail: 'rowan@brambleworth.test' }],
   ])('accepts for %s and goes home 3 seconds later', async (_case, spaceId, identifier, body) => {
-    // The answer waits until the page's time stands still, so the wait home is the page clock's alone.
+    // The answer is held until the page's time stands still, so the wait home is the page clock's alone.
     const path = `${API}/spaces/${spaceId}/accept-invitation`;
-    await standin.script({ method: 'POST', path, delayMs: 1500 });
-    const answered = page.waitForResponse((response) => response.url().endsWith(path));
+    let release!: () => void;
+    const released = new Promise<void>((resolve) => (release = resolve));
+    await page.route(`**${path}`, async (route) => {
+      if (route.request().method() === 'POST') await released;
+      await route.fallback();
+    });
+    const asked = page.waitForRequest((request) => request.method() === 'POST' && request.url().endsWith(path));
     await page.goto(pageUrl(`/spaces/${spaceId}/accept-invitation/${identifier}`));
-    await expect.poll(acceptances).toEqual([[path, body]]);
+    await asked;
     await pauseClock(page);
-    await answered;
+    release();
+    // Busy until the answer is taken, and the wait home starts with it.
+    await page.locator('main.accept-invitation[aria-busy="false"]').waitFor();
+    expect(await acceptances()).toEqual([[path, body]]);
     await page.clock.runFor(2900);
     expect(new URL(page.url()).pathname).toBe(`/spaces/${spaceId}/accept-invitation/${identifier}`);
     expect(await page.getByRole('alert').count()).toBe(0);
     await page.clock.runFor(200);
     // Home is guarded, so a visitor without a sign-in goes on to the sign-in page.
     await waitForPath(page, '/login');
-    await page.clock.resume();
   });
 
   it('holds the refusal of an identity with no invitation until "Go to Home"', async () => {

@@ -15,17 +15,19 @@ export function AcceptInvitationPage() {
   const { spaceId = '', identifier = '' } = useParams();
   const navigate = useNavigate();
   const link = JSON.stringify([spaceId, identifier]);
-  const [failure, setFailure] = useState<{ link: string; message: string } | null>(null);
+  // What the call for a link ended with: null on success, else the text to show.
+  const [outcome, setOutcome] = useState<{ link: string; failure: string | null } | null>(null);
   const complete = spaceId !== '' && identifier !== '';
 
   useEffect(() => {
     if (!complete) return;
     let current = true;
     let timer: ReturnType<typeof setTimeout> | undefined;
-    void acceptInvitation(spaceId, identifier).then((message) => {
+    const answeredFor = JSON.stringify([spaceId, identifier]);
+    void acceptInvitation(spaceId, identifier).then((failure) => {
       if (!current) return;
-      if (message === null) timer = setTimeout(() => navigate('/'), HOME_AFTER_MS);
-      else setFailure({ link: JSON.stringify([spaceId, identifier]), message });
+      if (failure === null) timer = setTimeout(() => navigate('/'), HOME_AFTER_MS);
+      setOutcome({ link: answeredFor, failure });
     });
     return () => {
       current = false;
@@ -33,9 +35,10 @@ export function AcceptInvitationPage() {
     };
   }, [complete, spaceId, identifier, navigate]);
 
-  const error = !complete ? MISSING_PARAMETERS : failure?.link === link ? failure.message : null;
+  const settled = outcome?.link === link ? outcome : null;
+  const error = !complete ? MISSING_PARAMETERS : (settled?.failure ?? null);
   return (
-    <main className="accept-invitation" data-screen="AcceptInvitationPage">
+    <main className="accept-invitation" data-screen="AcceptInvitationPage" aria-busy={complete && settled === null}>
       {error !== null && (
         <div className="accept-invitation-error" role="alert">
           <h1 className="accept-invitation-title">Error</h1>

@@ -115,10 +115,13 @@ export async function supportCalls(page: Page): Promise<SupportCall[]> {
 }
 
 /**
- * Stops the page's installed clock a moment ahead of its current time; from
- * then on its timers move only with page.clock.runFor.
+ * Stops the page's installed clock ahead of its current time; from then on
+ * its timers move only with page.clock.runFor. The clock runs on while the
+ * pause travels to the page, and a busy machine can take over a second for
+ * that, so the pause lies well ahead (a pause in the page's past fails);
+ * timers that fall due before it fire once as the clock jumps there.
  */
 export async function pauseClock(page: Page): Promise<void> {
   const now = await page.evaluate(() => Date.now());
-  await page.clock.pauseAt(now + 500);
+  await page.clock.pauseAt(now + 10_000);
 }
