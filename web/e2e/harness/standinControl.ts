@@ -1,6 +1,8 @@
 import { inject } from 'vitest';
 import type { LoggedRequest, ScriptedAnswer } from '../../standin/control';
+import type { AutoAnalysisScript } from '../../standin/families/autoAnalysis/tables';
 import type { ChatClassifyScript, ChatStreamScript } from '../../standin/families/chat/tables';
+import type { StreamCounts, StreamEnd } from '../../standin/progressHub';
 
 // The stand-in service's test controls, reached over HTTP since the service
 // runs in the test run's main process.
@@ -22,6 +24,16 @@ export const standin = {
   clearRequests: () => control('DELETE', 'requests'),
   /** Scripts the chat service's replies and classifications ({stream?, classify?}; null for the built-in ones). */
   chat: (scripts: { stream?: ChatStreamScript | null; classify?: ChatClassifyScript | null }) => control('POST', 'chat', scripts),
+  /** Scripts what later add-links replies say about automatic analysis ({} for the defaults). */
+  autoAnalyze: (script: AutoAnalysisScript) => control('POST', 'auto-analyze', script),
+  /** Sends progress events to a resource's open streams, then ends them if asked; resolves with how many streams got them. */
+  async pushProgress(resourceId: string, events: unknown[], end?: StreamEnd): Promise<number> {
+    const answer = await control('POST', `progress/${encodeURIComponent(resourceId)}`, { events, end });
+    return ((await answer.json()) as { delivered: number }).delivered;
+  },
+  async progressStreams(): Promise<StreamCounts> {
+    return (await control('GET', 'progress')).json() as Promise<StreamCounts>;
+  },
   async requests(): Promise<LoggedRequest[]> {
     return (await control('GET', 'requests')).json() as Promise<LoggedRequest[]>;
   },

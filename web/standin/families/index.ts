@@ -1,10 +1,12 @@
 import type { StandinFamily } from '../family';
+import { autoAnalysisFamily } from './autoAnalysis';
 import { billingFamily } from './billing';
 import { bugReportsFamily } from './bugReports';
 import { chatFamily } from './chat';
 import { controlRoutes } from './control/routes';
 import { goalsFamily } from './goals';
 import { libraryFamily } from './library';
+import { linkProbeRoutes } from './linkProbes/routes';
 import { memoryFamily } from './memory';
 import { pageAssetRoutes } from './pageAssets/routes';
 import { playlistsFamily } from './playlists';
@@ -34,6 +36,8 @@ export const families: StandinFamily[] = [
   billingFamily,
   libraryFamily,
   { name: 'progress', routes: progressRoutes },
+  autoAnalysisFamily,
+  { name: 'linkProbes', routes: linkProbeRoutes },
   chatFamily,
   { name: 'pageAssets', routes: pageAssetRoutes },
 ];

@@ -4,10 +4,18 @@ import { userByEmail } from '../users/tables';
 import { bodyFields, now, pageOf, textField } from '../../guards';
 import { ok, ServiceError } from '../../http';
 import { API, type Route, type RouteContext } from '../../router';
+import { autoAnalysisFields } from '../autoAnalysis/tables';
 import { startAnalysis } from '../resources/analysisFactory';
 import { ownedSpace, visibleSpace } from './access';
 import { canSee, isInvited, spaceView, type ResourceRecord, type SpaceRecord } from './tables';
 import { resourcesFromLinks } from './resourceFactory';
+
+/** A space as list replies send it: its resource count, but not its resources, which only a single-space reply carries. */
+function listed(ctx: RouteContext, space: SpaceRecord): Record<string, unknown> {
+  const { resources: _resources, ...rest } = spaceView(ctx.db, space);
+  void _resources;
+  return rest;
+}
 
 function newestFirst(spaces: SpaceRecord[]): SpaceRecord[] {
   return [...spaces].sort((a, b) => b.updatedAt.localeCompare(a.updatedAt));
@@ -138,10 +146,10 @@ export const spaceRoutes: Route[] = [
     handle(ctx) {
       const me = assertOwnUserId(ctx, ctx.params.userId);
       if (ctx.query.get('viewMode') === 'search') {
-        return ok([...ownSpaces(ctx, me.id), ...sharedWith(ctx)].map((s) => spaceView(ctx.db, s)));
+        return ok([...ownSpaces(ctx, me.id), ...sharedWith(ctx)].map((s) => listed(ctx, s)));
       }
       const page = pageOf(ownSpaces(ctx, me.id), ctx.query, 100);
-      return ok({ data: page.data.map((s) => spaceView(ctx.db, s)), pagination: page.pagination });
+      return ok({ data: page.data.map((s) => listed(ctx, s)), pagination: page.pagination });
     },
   },
   {
@@ -219,7 +227,7 @@ export const spaceRoutes: Route[] = [
       if (fields.createPlaylist === true) addPlaylist(ctx, space, fields.playlistName, added);
       for (const r of added) startAnalysis(ctx.standin, r);
       touch(space);
-      return ok(spaceView(ctx.db, space));
+      return ok({ ...spaceView(ctx.db, space), ...autoAnalysisFields(ctx.db, added.map((r) => r.id)) });
     },
   },
   {
