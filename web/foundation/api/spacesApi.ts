@@ -12,11 +12,17 @@ import { createServiceThunk } from './createServiceThunk';
 import { serviceErrorText } from './serviceError';
 import { servicePath } from './servicePath';
 
+/** The playlist a link was taken from. */
+export interface PlaylistSource {
+  sourcePlaylistId: string;
+  sourcePlaylistUrl: string;
+}
+
 /** A link as the space calls send it. */
 export interface SpaceLink {
   title: string;
   url: string;
-  metadata?: ResourceMetadata;
+  metadata?: ResourceMetadata | PlaylistSource;
 }
 
 export interface CreateSpaceArgs {
@@ -38,6 +44,16 @@ export interface AddLinksArgs {
     createPlaylist?: boolean;
     playlistName?: string;
   };
+}
+
+/** The space after links were added to it, with what the service did about analysing them. */
+export interface AddLinksReply extends Space {
+  addedCount?: number;
+  /** Resources queued for automatic analysis. */
+  autoAnalyzeIds?: string[];
+  /** Resources left unanalysed because the day's quota is used up. */
+  autoAnalyzeSkippedResourceIds?: string[];
+  autoAnalyzeSkippedDueToQuota?: number;
 }
 
 export interface SharingReply {
@@ -115,7 +131,7 @@ export const updateSpace = createServiceThunk(
 
 export const addLinks = createServiceThunk(
   'spaces/addLinks',
-  async ({ spaceId, data }: AddLinksArgs) => (await apiClient.put<Space>(servicePath`/spaces/${spaceId}/links`, data)).data,
+  async ({ spaceId, data }: AddLinksArgs) => (await apiClient.put<AddLinksReply>(servicePath`/spaces/${spaceId}/links`, data)).data,
 );
 
 /** Starts the analysis; its result arrives on the resource's progress stream. */

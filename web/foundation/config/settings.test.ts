@@ -55,6 +55,7 @@ describe('environment keys', () => {
     ['VITE_HOST_QUILL_FERN', 'qf.test', (s) => s.hosts.quillFern, 'qf.test'],
     ['VITE_DOCUMENT_VIEWER_URL', 'https://view.test', (s) => s.hosts.documentViewer, 'https://view.test'],
     ['VITE_VIEWER_HOSTS', 'a.edu b.edu', (s) => s.viewerHosts, ['a.edu', 'b.edu']],
+    ['VITE_POPULAR_LINK_DOMAINS', 'a.test,b.test', (s) => s.popularLinkDomains, ['a.test', 'b.test']],
   ])('%s sets its setting', async (key, value, read, expected) => {
     expect(read(await settingsWith(key, value))).toEqual(expected);
   });

@@ -69,6 +69,8 @@ export interface Settings {
   hosts: ResourceHosts;
   /** Repository hosts whose PDF links open in the document viewer. */
   viewerHosts: readonly string[];
+  /** Domains of sites so widely used that a link to them counts as reachable without probing it. */
+  popularLinkDomains: readonly string[];
 }
 
 export const settings: Settings = Object.freeze({
@@ -120,4 +122,15 @@ export const settings: Settings = Object.freeze({
     documentViewer: text(env.VITE_DOCUMENT_VIEWER_URL, 'https://docs.google.com/viewer'),
   }),
   viewerHosts: list(env.VITE_VIEWER_HOSTS, ['eprints.lindenmoor.ac.uk']),
+  popularLinkDomains: list(env.VITE_POPULAR_LINK_DOMAINS, [
+    'google.com',
+    'youtube.com',
+    'facebook.com',
+    'twitter.com',
+    'linkedin.com',
+    'github.com',
+    'medium.com',
+    'dev.to',
+    'reddit.com',
+  ]),
 });
