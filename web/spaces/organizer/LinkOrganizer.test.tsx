@@ -1,4 +1,4 @@
-import { screen, waitFor } from '@testing-library/react';
+import { screen, waitFor, within } from '@testing-library/react';
 import { Route, Routes, useLocation } from 'react-router';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { delay, HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
@@ -93,5 +93,40 @@ describe('LinkOrganizer', () => {
     await user.click(screen.getByRole('button', { name: 'close' }));
     if (onClose) expect(onClose).toHaveBeenCalledTimes(1);
     else expect(screen.getByTestId('where')).toHaveTextContent('/');
+  });
+
+  it('lists the spaces to merge, marks the picked ones, and puts the confirm command into the input without sending it', async () => {
+    server.use(
+      http.get(serviceUrl('/spaces/user/:userId'), () =>
+        HttpResponse.json([
+          { id: 's1', title: 'Web Craft' },
+          { id: 's2', title: 'Web Notes' },
+          { id: 's3', title: 'Cooking' },
+        ]),
+      ),
+    );
+    const { user } = renderOrganizer();
+    await user.type(await screen.findByRole('textbox', { name: 'Please enter a space name here.' }), 'web{Enter}');
+    const field = await screen.findByRole('textbox', { name: 'Message' });
+    await user.type(field, 'merge{Enter}');
+    await screen.findByText('🔗 Select spaces to merge (click to select/deselect):');
+    const list = document.querySelector('.merge-space-list') as HTMLElement;
+    const row = (title: RegExp) => within(list).getByRole('button', { name: title });
+    expect(within(list).queryByText(/selected$/)).not.toBeInTheDocument();
+    await user.click(row(/Web Craft/));
+    expect(within(list).getByText('1 selected')).toBeInTheDocument();
+    expect(within(list).queryByRole('button', { name: /Confirm Merge/ })).not.toBeInTheDocument();
+    await user.click(row(/Cooking/));
+    expect(row(/Cooking/)).toHaveClass('suggested-space', 'selected');
+    expect(row(/Cooking/)).toHaveTextContent('✓ Cooking✓');
+    expect(row(/Web Notes/)).toHaveClass('suggested-space');
+    expect(row(/Web Notes/)).not.toHaveClass('selected');
+    expect(row(/Web Notes/)).toHaveTextContent('Web Notes→');
+    const sentBefore = seen.length;
+    const messages = document.querySelectorAll('.message').length;
+    await user.click(within(list).getByRole('button', { name: '🔗 Confirm Merge (2 spaces)' }));
+    expect(field).toHaveValue('confirm merge');
+    expect(document.querySelectorAll('.message')).toHaveLength(messages);
+    expect(seen).toHaveLength(sentBefore);
   });
 });

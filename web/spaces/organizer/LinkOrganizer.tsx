@@ -9,6 +9,7 @@ import { OrganizerExits, pageEffects } from './effects';
 import { organizerFlows } from './organizerFlows';
 import { OrganizerInput } from './OrganizerInput';
 import { OrganizerMessageRow, type MessageActions } from './OrganizerMessageRow';
+import { unsavedLinks } from './spaceLinks';
 import { texts } from './texts';
 import { OrganizerState, type Conversation } from './types';
 
@@ -41,9 +42,11 @@ function placeholderFor(state: OrganizerState): string {
   }
 }
 
+/** The save button's label, counting the links it would send; null while it is not offered. */
 function saveLabel({ state, collectedLinks, autoSaving, targetSpace }: Conversation): string | null {
-  if (!SAVE_STATES.has(state) || collectedLinks.length === 0 || autoSaving) return null;
-  return targetSpace ? `🔄 ${texts.updateSpace}` : `🚀 ${texts.createSpace(collectedLinks.length)}`;
+  const toSend = unsavedLinks(collectedLinks).length;
+  if (!SAVE_STATES.has(state) || toSend === 0 || autoSaving) return null;
+  return targetSpace ? `🔄 ${texts.updateSpace}` : `🚀 ${texts.createSpace(toSend)}`;
 }
 
 /** Pebbleton's chat, which files the user's links into a space. */
@@ -77,6 +80,9 @@ export function LinkOrganizer({ onClose, isCreateSpaceMode = false, isAddPlaylis
     onSave: () => void controller.saveCollectedLinks(),
     onPickSpace: (space) => void controller.selectSuggestedSpace(space),
     onSend: (command) => void controller.send(command),
+    mergeSelection: conversation.mergeSelection,
+    onToggleMerge: (space) => controller.toggleMergeSelection(space),
+    onFillDraft: (text) => controller.setDraft(text),
   };
   const lastMessage = conversation.messages.at(-1);
 

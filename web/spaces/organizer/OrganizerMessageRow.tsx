@@ -1,7 +1,9 @@
 import PersonIcon from '@mui/icons-material/Person';
 import CircularProgress from '@mui/material/CircularProgress';
 import { linkAgentAvatar, type Space } from '../../foundation/records';
+import { OrganizerCommand } from './commands';
 import { InlineTextInput } from './InlineTextInput';
+import { MergeSpaceList } from './MergeSpaceList';
 import { texts } from './texts';
 import type { OrganizerMessage } from './types';
 
@@ -16,6 +18,11 @@ export interface MessageActions {
   onSave: () => void;
   onPickSpace: (space: Space) => void;
   onSend: (command: string) => void;
+  /** The spaces picked for a merge, which every merge list shows as picked. */
+  mergeSelection: Space[];
+  onToggleMerge: (space: Space) => void;
+  /** Puts a text into the message input without sending it. */
+  onFillDraft: (text: string) => void;
 }
 
 function inlineCommand(command: string | undefined, text: string): string {
@@ -76,6 +83,14 @@ export function OrganizerMessageRow({ message, actions }: { message: OrganizerMe
               </button>
             )}
           </div>
+        )}
+        {message.availableSpaces && (
+          <MergeSpaceList
+            spaces={message.availableSpaces}
+            selection={actions.mergeSelection}
+            onToggle={actions.onToggleMerge}
+            onConfirm={() => actions.onFillDraft(OrganizerCommand.CONFIRM_MERGE)}
+          />
         )}
         {message.showTextInput && (
           <InlineTextInput

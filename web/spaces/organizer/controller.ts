@@ -8,7 +8,7 @@ import { extractNewSpaceName, extractRenameTarget, extractSearchTerm, findPlayli
 import type { OrganizerConversation, OrganizerFlows, OrganizerOptions } from './flows';
 import { detectIntent } from './intent';
 import { findSimilarSpaces } from './similarity';
-import { linksOfSpace } from './spaceLinks';
+import { linksOfSpace, unsavedLinks } from './spaceLinks';
 import { texts } from './texts';
 import {
   OrganizerState,
@@ -165,9 +165,9 @@ export class OrganizerController implements OrganizerConversation {
     await loading;
   }
 
-  /** The save button under listed links. */
+  /** The save button under listed links: it sends the links not yet saved. */
   async saveCollectedLinks(): Promise<void> {
-    await this.flows.saveLinks?.(this, this.current.collectedLinks);
+    await this.flows.saveLinks?.(this, unsavedLinks(this.current.collectedLinks));
   }
 
   /** A click on a row of a merge list, in the newest message or an older one. */
@@ -294,10 +294,14 @@ export class OrganizerController implements OrganizerConversation {
     }
   }
 
-  /** Leaves the target space for a new one; the links collected so far stay. */
+  /**
+   * Leaves the target space for a new one; the links collected so far stay,
+   * the target's own among them, and all of them are for the new space.
+   */
   private startNewSpaceFlow(name?: string): void {
     const hadTarget = this.current.targetSpace !== null;
-    this.update({ targetSpace: null, spaceName: name ?? '', state: OrganizerState.WAITING_TITLE });
+    const collectedLinks = hadTarget ? this.current.collectedLinks.map((link) => ({ ...link, unsaved: true })) : this.current.collectedLinks;
+    this.update({ targetSpace: null, spaceName: name ?? '', state: OrganizerState.WAITING_TITLE, collectedLinks });
     if (name) {
       if (hadTarget) this.say(texts.newSpaceInsteadNamed(name));
       this.searchSimilarSpaces(name);

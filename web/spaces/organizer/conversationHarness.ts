@@ -50,6 +50,9 @@ export interface ConversationSetUp {
   chat?: ChatScript;
   /** Spaces the plain space call answers with (by id); 404 for others. */
   loadable?: Space[];
+  /** Whether a probed link answers; every link does unless told. */
+  probe?: (address: string) => Promise<boolean>;
+  subscribeToProgress?: OrganizerEffects['subscribeToProgress'];
 }
 
 /** A store of the keys the organizer reads and writes. */
@@ -95,7 +98,7 @@ export function startConversation(server: SetupServer, seen: SeenRequest[], setU
   const store = makeOrganizerStore(setUp.signedOut ? {} : { user: { currentUser: ADA, isLoading: false, error: null } });
   if (setUp.currentSpace) store.dispatch(setCurrentSpace(setUp.currentSpace));
   const actions: string[] = [];
-  const timers: (() => void)[] = [];
+  const timers: { run: () => void; ms: number }[] = [];
   let ids = 0;
   const effects: OrganizerEffects = {
     store: {
@@ -109,8 +112,12 @@ export function startConversation(server: SetupServer, seen: SeenRequest[], setU
     getSpace: fetchSpace,
     navigate: vi.fn(),
     close: vi.fn(),
-    setTimeout: (run) => {
-      timers.push(run);
+    dismiss: vi.fn(),
+    probe: setUp.probe ?? (async () => true),
+    // Streams that never open: a test that follows the analyses passes its own.
+    subscribeToProgress: setUp.subscribeToProgress ?? (() => new Promise<() => void>(() => {})),
+    setTimeout: (run, ms) => {
+      timers.push({ run, ms });
     },
     now: () => new Date(0),
     makeId: () => `m${(ids += 1)}`,
@@ -134,7 +141,12 @@ export function startConversation(server: SetupServer, seen: SeenRequest[], setU
     actions,
     stop,
     releaseReply: () => release(),
-    runTimers: () => timers.splice(0).forEach((run) => run()),
+    /** Runs the timers set so far, in order, and returns their delays. */
+    runTimers: () =>
+      timers.splice(0).map(({ run, ms }) => {
+        run();
+        return ms;
+      }),
     newCalls,
     /** Waits for the opening message, then forgets the calls made so far. */
     async opened(): Promise<Conversation> {

@@ -1,7 +1,10 @@
 import { apiClient, servicePath } from '../../foundation/api';
+import { subscribeToProgress } from '../../foundation/progress';
 import type { Space } from '../../foundation/records';
 import type { Store } from '@reduxjs/toolkit';
 import type { FoundationDispatch, FoundationState } from '../../foundation/store';
+import type { SubscribeToProgress } from './autoAnalysis';
+import { isLinkAccessible } from './linkProbe';
 import { makeMessageId } from './messageId';
 
 /** Everything the conversation does to the world, handed in so that conversations can run in tests without React. */
@@ -12,6 +15,12 @@ export interface OrganizerEffects {
   navigate: (path: string) => void;
   /** Leaves the dialog, or the page, the organizer is shown in. */
   close: () => void;
+  /** Calls the screen's own close handler, when it gave one (the dialog closes); otherwise does nothing. */
+  dismiss: () => void;
+  /** Whether a link answers. */
+  probe: (address: string) => Promise<boolean>;
+  /** Opens a resource's analysis-progress stream, for the analyses that follow a save. */
+  subscribeToProgress: SubscribeToProgress;
   setTimeout: (run: () => void, ms: number) => void;
   now: () => Date;
   makeId: () => string;
@@ -39,6 +48,8 @@ export class OrganizerExits {
   readonly navigate = (path: string): void => this.navigateTo(path);
 
   readonly close = (): void => (this.onClose ? this.onClose() : this.navigateTo('/'));
+
+  readonly dismiss = (): void => this.onClose?.();
 }
 
 /** The effects of the running page. */
@@ -48,6 +59,9 @@ export function pageEffects(store: OrganizerEffects['store'], exits: OrganizerEx
     getSpace: fetchSpace,
     navigate: exits.navigate,
     close: exits.close,
+    dismiss: exits.dismiss,
+    probe: isLinkAccessible,
+    subscribeToProgress,
     setTimeout: (run, ms) => {
       window.setTimeout(run, ms);
     },

@@ -28,3 +28,14 @@ export function linksOfSpace(space: Space): OrganizerLink[] {
       status: { isValid: true, isChecking: false, isAccessible: true },
     }));
 }
+
+/** The collected links that a save sends: those not yet in the space they go to. */
+export function unsavedLinks(links: readonly OrganizerLink[]): OrganizerLink[] {
+  return links.filter((link) => link.unsaved === true);
+}
+
+/** The links with the given ones marked as taken in by their space. */
+export function markSaved(links: readonly OrganizerLink[], saved: readonly OrganizerLink[]): OrganizerLink[] {
+  const done = new Set(saved);
+  return links.map((link) => (done.has(link) ? { ...link, unsaved: false } : link));
+}

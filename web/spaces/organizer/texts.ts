@@ -1,6 +1,6 @@
 // What Pebbleton says, word for word.
 
-const quoted = (text: string) => `"${text}"`;
+export const quoted = (text: string) => `"${text}"`;
 
 export const texts = {
   header: "👋 I'm Pebbleton, your friendly link organizer!",

@@ -38,6 +38,12 @@ export interface OrganizerLink {
   /** The host without its first "www."; "unknown" when the address does not parse. */
   domain: string;
   playlistContext?: { playlistId: string; playlistUrl: string };
+  /**
+   * Not yet in the space the links go to: the user added it and no save has
+   * taken it in. Saves send exactly these, so a failed save loses none and a
+   * target's own links are never sent back to it.
+   */
+  unsaved?: boolean;
 }
 
 export type OrganizerMessageType = 'bot' | 'user' | 'ai';
