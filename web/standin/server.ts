@@ -10,6 +10,10 @@
 //   POST /__standin/session    {email}     a session token without signing in
 //   GET /__standin/bug-reports             the bug reports received so far
 //   POST /__standin/billing/subscription {email, preset}  switches an account's plan
+//   POST /__standin/auto-analyze {…}       what add-links replies say about automatic analysis
+//   POST /__standin/progress/{id} {events, end?}  pushes to a resource's open progress streams
+//   GET /__standin/progress                the open progress streams and the most open at once
+//   GET /links/answering/…, /links/silent/…  loopback links that answer, or never do
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import type { LoggedRequest, ScriptedAnswer } from './control';
