@@ -49,15 +49,10 @@ async function openAddLinks(target: Page, option: 'Add Links' | 'Add Playlist' =
   await dialog(target).locator('.message').first().waitFor();
 }
 
-/**
- * Shows a space's page with that space as the store's current space. The
- * create page loads the space into the store; moving on inside the page keeps
- * it there.
- */
-async function showSpacePage(target: Page, spaceId: string): Promise<void> {
-  await target.goto(pageUrl(`/create-space?spaceId=${spaceId}`));
-  await organizer(target).locator('.message').first().waitFor();
-  await moveTo(target, `/open-space/${spaceId}`);
+/** Shows a space's page, which makes that space the store's current space. */
+async function showSpacePage(target: Page, spaceId: string, title: string): Promise<void> {
+  await target.goto(pageUrl(`/open-space/${spaceId}`));
+  await target.getByRole('heading', { name: title, level: 1 }).waitFor();
 }
 
 async function closeDialog(target: Page): Promise<void> {
@@ -91,7 +86,7 @@ describe('the add-links dialog', () => {
   });
 
   it('targets the space of the page behind it, and no space visited earlier', async () => {
-    await showSpacePage(page, ML_ID);
+    await showSpacePage(page, ML_ID, ML_TITLE);
     await openAddLinks(page);
     expect(await botTexts(page)).toEqual([PASTE_ML]);
     await closeDialog(page);
@@ -105,7 +100,7 @@ describe('the add-links dialog', () => {
   });
 
   it('loads a picked suggestion without changing the space of the page behind', async () => {
-    await showSpacePage(page, ML_ID);
+    await showSpacePage(page, ML_ID, ML_TITLE);
     await openAddLinks(page);
     await organizer(page).getByRole('button', { name: '/reset' }).click();
     await searchWeb(page);

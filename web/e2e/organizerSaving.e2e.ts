@@ -128,3 +128,74 @@ describe('merging spaces', () => {
     await page.getByRole('dialog').waitFor({ state: 'detached' });
   });
 });
+
+describe('the automatic analysis after adding links', () => {
+  const RESOURCES = [1, 2, 3, 4, 5, 6, 7].map((n) => ({ title: `Tide chart ${n}`, url: `https://github.com/example/tides-${n}` }));
+
+  /** A space of the demo account's with seven resources and no analysis run waiting for them. */
+  async function seedSpace(): Promise<{ spaceId: string; resourceIds: string[] }> {
+    const origin = inject('standinOrigin');
+    const headers = { Authorization: `Bearer ${await standin.session(DEMO.email)}`, 'Content-Type': 'application/json' };
+    const created = (await (
+      await fetch(`${origin}/api/v1/spaces`, {
+        method: 'POST',
+        headers,
+        body: JSON.stringify({ userId: 'user-demo', title: 'Tide Tables', description: '', resources: [] }),
+      })
+    ).json()) as { id: string };
+    // Resources set by an update start no analysis, so only the pushed events reach their streams.
+    const updated = (await (
+      await fetch(`${origin}/api/v1/spaces/${created.id}`, { method: 'PUT', headers, body: JSON.stringify({ resources: RESOURCES }) })
+    ).json()) as { resources: { id: string }[] };
+    return { spaceId: created.id, resourceIds: updated.resources.map((r) => r.id) };
+  }
+
+  const card = (title: string) => page.locator('article.resource-card', { has: page.getByRole('heading', { name: title, exact: true }) });
+  const cardLabel = (n: number) => card(`Tide chart ${n}`).locator('.resource-button');
+
+  it('labels the queued cards as their streams report, five streams at a time', async () => {
+    const { spaceId, resourceIds } = await seedSpace();
+    await standin.autoAnalyze({ autoAnalyzeIds: resourceIds });
+    await page.goto(pageUrl(`/open-space/${spaceId}`));
+    await cardLabel(1).waitFor();
+    await page.getByRole('combobox', { name: 'Add Links' }).click();
+    await page.getByRole('option', { name: 'Add Links', exact: true }).click();
+    await organizer().getByText('Please paste new link(s) for space "Tide Tables"...').waitFor();
+    await pauseClock(page);
+    await sendMessage(`${answering('tide-a')} ${answering('tide-b')}`);
+    await organizer().getByText('Perfect! I found 2 total links. Let me validate them...').waitFor();
+    await expect.poll(async () => (await standin.requests()).filter((r) => r.url.startsWith('/links/')).length).toBe(2);
+    await page.clock.runFor(1000);
+    await page.clock.resume();
+    await page.getByRole('dialog').waitFor({ state: 'detached' });
+    const put = (await standin.requests()).find((r) => r.method === 'PUT' && r.url === `/api/v1/spaces/${spaceId}/links`);
+    expect(put && JSON.parse(put.body)).toEqual({
+      resources: [
+        { title: '127.0.0.1 Link', url: answering('tide-a') },
+        { title: '127.0.0.1 Link', url: answering('tide-b') },
+      ],
+      addMode: 'individual',
+    });
+
+    for (const n of [1, 2, 3, 4, 5, 6, 7]) await expect.poll(() => cardLabel(n).textContent()).toBe('Queued');
+    await expect.poll(async () => Object.keys((await standin.progressStreams()).byResource).sort()).toEqual(resourceIds.slice(0, 5).sort());
+
+    expect(await standin.pushProgress(resourceIds[0], [{ type: 'signal', status: 'analysis', percent: 40 }])).toBe(1);
+    await expect.poll(() => cardLabel(1).textContent()).toBe('Analyzing…');
+    for (const [i, id] of resourceIds.entries()) {
+      await expect.poll(async () => (await standin.progressStreams()).byResource[id]).toBe(1);
+      // The service ends a stream once its run is over, so the stream is gone at the stand-in before the page opens the next one.
+      await standin.pushProgress(
+        id,
+        [
+          { type: 'signal', status: 'completed', percent: 100, hasFollowUp: true },
+          { type: 'question', status: 'completed', percent: 100 },
+        ],
+        'close',
+      );
+      await expect.poll(() => cardLabel(i + 1).textContent()).toBe('View Insights');
+    }
+    await expect.poll(async () => (await standin.progressStreams()).open).toBe(0);
+    expect((await standin.progressStreams()).mostOpen).toBe(5);
+  });
+});

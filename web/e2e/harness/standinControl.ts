@@ -34,6 +34,10 @@ export const standin = {
   async progressStreams(): Promise<StreamCounts> {
     return (await control('GET', 'progress')).json() as Promise<StreamCounts>;
   },
+  /** A session token of the account with that e-mail address, for calling the service as that account without signing in. */
+  async session(email: string): Promise<string> {
+    return ((await (await control('POST', 'session', { email })).json()) as { sessionToken: string }).sessionToken;
+  },
   async requests(): Promise<LoggedRequest[]> {
     return (await control('GET', 'requests')).json() as Promise<LoggedRequest[]>;
   },
