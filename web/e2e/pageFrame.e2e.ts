@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { DEMO, pageUrl, signInAs } from './harness/app';
-import { chromiumPages } from './harness/browser';
+import { chromiumPages, pauseClock } from './harness/browser';
 import { standin } from './harness/standinControl';
 
 const openPage = chromiumPages();
@@ -142,6 +142,9 @@ describe('bug report', () => {
     const { page } = await openLogin({ clock: true });
     await page.keyboard.press('Control+b');
     await bugDialog(page).getByPlaceholder('Describe the bug...').fill('x');
+    // Held still from before the toast shows, so its three seconds pass only
+    // with runFor and not while a busy machine measures it.
+    await pauseClock(page);
     await bugDialog(page).getByRole('button', { name: 'Submit' }).click();
     const toast = page.getByRole('status').filter({ hasText: 'Failed to submit bug report' });
     await toast.waitFor();
@@ -149,9 +152,19 @@ describe('bug report', () => {
     expect(box.x + box.width).toBeGreaterThan(1280 - 200);
     expect(box.y).toBeLessThan(100);
     expect(await toast.evaluate((el) => getComputedStyle(el.parentElement!).backgroundColor)).toBe('rgb(51, 51, 51)');
-    await page.clock.runFor(1800);
+    await page.clock.runFor(2900);
     expect(await toast.isVisible()).toBe(true);
-    await page.clock.runFor(2500);
-    await toast.waitFor({ state: 'hidden', timeout: 5000 });
+    // Its removal is timed only once the page has drawn the dismissal, so the
+    // clock moves on in steps until the toast has gone.
+    await page.clock.runFor(200);
+    await expect
+      .poll(
+        async () => {
+          await page.clock.runFor(250);
+          return toast.isVisible();
+        },
+        { timeout: 10_000 },
+      )
+      .toBe(false);
   });
 });
