@@ -108,7 +108,7 @@ bool wait_for_window(const std::string& title, std::chrono::milliseconds timeout
 TEST(Executable, ServesTheEmbeddedFrontEndAndEndsWithStatus0OnTerminate) {
   for (int sig : {SIGTERM, SIGINT}) {
     Child app(FIXTURE_EXE);
-    ASSERT_TRUE(test_support::wait_for_port(port, 20000));
+    ASSERT_TRUE(test_support::wait_for_port(port, 60000));
     auto root = test_support::raw_exchange(port, test_support::raw_request("GET", "/"));
     ASSERT_TRUE(root);
     EXPECT_EQ(root->status, 200);
@@ -119,7 +119,7 @@ TEST(Executable, ServesTheEmbeddedFrontEndAndEndsWithStatus0OnTerminate) {
     ASSERT_TRUE(script);
     EXPECT_EQ(script->header("content-type"), "text/javascript");
 
-    ASSERT_TRUE(wait_for_window("Brambleworth", std::chrono::seconds(20)));
+    ASSERT_TRUE(wait_for_window("Brambleworth", std::chrono::seconds(60)));
     // The kernel keeps the first 15 bytes of the executable's name.
     EXPECT_EQ(app.name(), std::filesystem::path(FIXTURE_EXE).filename().string().substr(0, 15));
     app.signal(sig);

@@ -4,9 +4,9 @@
 # provider address goes to the system's handler exactly once while the window
 # stays on the application (outside addresses never replace it). The handler
 # is a desktop entry of the check's own that records each address.
-#   checkout_in_window.sh <brambleworth-standin> <repository> <folder for the captures>
+#   checkout_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager>
 set -euo pipefail
-exe=$1 repo=$2 out=$3
+exe=$1 repo=$2 out=$3 wait_for_window_manager=$4
 mkdir -p "$out"
 work=$(mktemp -d)
 source "$(dirname "$0")/window_session.sh"
@@ -30,7 +30,7 @@ ENTRY
 printf '[Default Applications]\nx-scheme-handler/http=record-url.desktop\nx-scheme-handler/https=record-url.desktop\n' \
   >"$work/config/mimeapps.list"
 
-start_desktop
+start_desktop "$wait_for_window_manager"
 start_standin "$repo"
 start_app "$exe" XDG_CONFIG_HOME="$work/config"
 sign_in_demo

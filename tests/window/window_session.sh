@@ -19,11 +19,12 @@ fail() {
   exit 1
 }
 
-start_desktop() {
+# Openbox answers wmctrl before it handles map requests, and a window mapped
+# in between is never managed; so wait until it has managed a probe window.
+start_desktop() { # wait-for-window-manager
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-  wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+  "$1" || fail "openbox did not start managing windows"
 }
 
 start_standin() { # repository
