@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Page-server benchmark: requests per second and latency percentiles for the
 # start page and the largest embedded script at 1 and 16 connections, and the
-# time of one answer of that script on one connection against a warm decoder
-# loop on the same file (goal: 1.2 times or less), with the product front end.
+# median time of one answer of that script on one connection against the
+# median of a warm decoder loop on the same file (goal: 1.2 times or less),
+# with the product front end.
 #
 #   bench/run.sh [seconds per run, default 10]
 #
@@ -48,13 +49,17 @@ for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/9527) 2>/dev/null && break; 
     done
   done
   echo
-  echo "# the same script: one answer on one connection against the warm decoder"
-  decoder=$("$host" warm-decode "$script" 200)
+  # Medians on both sides: on a busy machine the means follow whatever else
+  # runs at the moment.
+  echo "# the same script: one answer on one connection against the warm decoder (medians)"
+  decoder=$("$host" warm-decode "$script" 1000)
   echo "$decoder"
-  single=$(wrk -t 1 -c 1 -d "${duration}s" "http://127.0.0.1:9527$script" | awk '/Requests\/sec/ {print $2}')
-  warm=$(sed 's/.*mean_us=\([0-9.]*\).*/\1/' <<<"$decoder")
-  awk -v rps="$single" -v warm="$warm" 'BEGIN {
-    per = 1e6 / rps
-    printf "one connection: %.0f us per answer, warm decoder %.0f us; answer/decoder = %.2f (goal 1.20 or less)\n", per, warm, per / warm }'
+  report=$(wrk -t 1 -c 1 -d "${duration}s" --latency "http://127.0.0.1:9527$script")
+  answer=$(awk '$1 == "50%" {print $2}' <<<"$report")
+  warm=$(sed 's/.*p50_us=\([0-9.]*\).*/\1/' <<<"$decoder")
+  awk -v answer="$answer" -v warm="$warm" 'BEGIN {
+    us = answer + 0
+    if (answer ~ /ms$/) us *= 1e3; else if (answer ~ /[0-9]s$/) us *= 1e6
+    printf "one connection: %.0f us per answer, warm decoder %.0f us; answer/decoder = %.2f (goal 1.20 or less)\n", us, warm, us / warm }'
 } | tee "$out"
 INNER
