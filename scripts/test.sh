@@ -23,7 +23,7 @@ step "Building the front end (product and stand-in modes), checking the entry sc
 
 step "Building the native shell"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBRAMBLEWORTH_STANDIN_DIR="$root/build/dist-standin"
+  -DBRAMBLEWORTH_STANDIN_DIR="$root/build/dist-standin" -DBRAMBLEWORTH_BUILD_TESTS=ON
 cmake --build build -j "$jobs"
 
 step "Native tests"
