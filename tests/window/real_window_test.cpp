@@ -118,6 +118,20 @@ class Listener {
     return changed_.wait_for(lock, timeout, [&] { return reports_.contains(step); });
   }
 
+  // Waits for `step` as long as the page keeps reporting: a busy machine slows
+  // the whole run down, but a page that has stopped sends nothing for `idle`.
+  bool wait_while_reporting(const std::string& step, std::chrono::seconds idle) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      const std::size_t seen = reports_.size();
+      if (changed_.wait_for(lock, idle, [&] { return reports_.contains(step) || reports_.size() != seen; })) {
+        if (reports_.contains(step)) return true;
+      } else {
+        return false;
+      }
+    }
+  }
+
   json report(const std::string& step) {
     std::lock_guard lock(mutex_);
     auto it = reports_.find(step);
@@ -157,7 +171,7 @@ class BridgeFixture : public testing::Test {
     desktop::Process app({fixture_executable},
                          {{"XDG_DATA_HOME", root / "data"}, {"XDG_CONFIG_HOME", root / "config"}},
                          root / "app.log");
-    finished_ = listener_->wait_for("done", 90s) || listener_->wait_for("crashed", 1s);
+    finished_ = listener_->wait_while_reporting("done", 60s) || listener_->wait_for("crashed", 1s);
     if (desktop::wait_for_window("Brambleworth", 5s)) desktop::close_window("Brambleworth");
     exit_status_ = app.wait(20s);
     log_ = desktop::read_file(root / "app.log");
