@@ -141,10 +141,10 @@ describe('the stand-in service', () => {
     expect((await call('GET', '/api/v1/spaces/space-web')).status).toBe(200);
   });
 
-  it('reports an analysis run on the progress stream, without a token, once the analysis is asked for', async () => {
-    const stream = await call('GET', '/api/v1/resources/res-nn-video/analysis-progress', { token: null });
+  it('reports the usual analysis run on the progress stream, without a token, once the analysis is asked for', async () => {
+    const stream = await call('GET', '/api/v1/resources/res-attention-pdf/analysis-progress', { token: null });
     expect(stream.headers.get('content-type')).toBe('text/event-stream');
-    await call('POST', '/api/v1/spaces/space-ml/analyze?resourceId=res-nn-video&forceUpdate=false');
+    await call('POST', '/api/v1/spaces/space-ml/analyze?resourceId=res-attention-pdf&forceUpdate=false');
     const events = (await readEvents(stream, 5)).map((data) => JSON.parse(data) as { type: string; status: string; hasFollowUp?: boolean });
     expect(events.map((e) => `${e.type}:${e.status}`)).toEqual([
       'signal:extraction',

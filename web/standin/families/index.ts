@@ -1,4 +1,5 @@
 import type { StandinFamily } from '../family';
+import { analysisRunsFamily } from './analysisRuns';
 import { autoAnalysisFamily } from './autoAnalysis';
 import { billingFamily } from './billing';
 import { bugReportsFamily } from './bugReports';
@@ -25,6 +26,7 @@ import { usersFamily } from './users';
 export const families: StandinFamily[] = [
   { name: 'control', routes: controlRoutes },
   { name: 'signIn', routes: signInRoutes },
+  analysisRunsFamily,
   usersFamily,
   spacesFamily,
   playlistsFamily,

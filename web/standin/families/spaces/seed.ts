@@ -57,6 +57,8 @@ export function seedSpaces(db: Db): void {
       video,
       resource('res-attention-pdf', 'pdf', 'https://papers.example.org/attention.pdf', 'Attention in sequence models', {
         metadata: { title: 'Attention in sequence models', length: 15 },
+        // Counted by the service, but nothing learned or new yet: the workspace counts its branches once its map arrives.
+        learningCounts: { New: 0, Learned: 0 },
       }),
       resource('res-gd-page', 'webpage', 'https://blog.example.org/gradient-descent', 'Gradient descent, step by step', {
         metadata: { title: 'Gradient descent, step by step', siteName: 'Example Blog' },
