@@ -115,13 +115,21 @@ export async function supportCalls(page: Page): Promise<SupportCall[]> {
 }
 
 /**
- * Stops the page's installed clock ahead of its current time; from then on
- * its timers move only with page.clock.runFor. The clock runs on while the
- * pause travels to the page, and a busy machine can take over a second for
- * that, so the pause lies well ahead (a pause in the page's past fails);
- * timers that fall due before it fire once as the clock jumps there.
+ * Stops the page's installed clock `ahead` ms past its current time; from
+ * then on its timers move only with page.clock.runFor. Timers that fall due
+ * before the pause fire once as the clock jumps there, so a test with a timer
+ * already running asks for a shorter lead. The clock runs on while the pause
+ * travels to the page, and a busy machine can take over a second for that: a
+ * pause that arrives in the page's past is asked for again from its new time.
  */
-export async function pauseClock(page: Page): Promise<void> {
-  const now = await page.evaluate(() => Date.now());
-  await page.clock.pauseAt(now + 10_000);
+export async function pauseClock(page: Page, ahead = 10_000): Promise<void> {
+  for (;;) {
+    const now = await page.evaluate(() => Date.now());
+    try {
+      await page.clock.pauseAt(now + ahead);
+      return;
+    } catch (error) {
+      if (!String(error).includes('Cannot fast-forward to the past')) throw error;
+    }
+  }
 }
