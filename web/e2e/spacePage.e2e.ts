@@ -7,8 +7,10 @@ import { standin } from './harness/standinControl';
 const openPage = chromiumPages();
 const LIBRARY_TOKEN = encodeURIComponent('pub-library&share#1');
 
-async function workspaceProps(page: Page): Promise<Record<string, unknown>> {
-  return JSON.parse((await page.getByTestId('discovery-layout-props').textContent({ timeout: 10_000 })) ?? '{}');
+/** What the workspace's screenshots view was handed, as its placeholder lists it. */
+async function screenshotsViewGiven(page: Page, name: string): Promise<unknown> {
+  await page.getByRole('tab', { name: '5. Screenshots' }).click({ timeout: 10_000 });
+  return JSON.parse((await page.locator(`[data-slot="screenshots"] [data-given="${name}"] dd`).textContent()) ?? 'null');
 }
 
 async function spaceGets(spaceId: string): Promise<string[]> {
@@ -31,13 +33,9 @@ describe('a space by its private address', () => {
   it('opens a resource in the insight map view with one request for the space', async () => {
     await standin.clearRequests();
     await page.goto(pageUrl('/open-space/space-ml/res-nn-video'));
-    expect(await workspaceProps(page)).toMatchObject({
-      userSpace: { id: 'space-ml', title: 'Machine Learning Foundations' },
-      selectedLink: 'https://www.youtube.com/watch?v=Nn3Tq8VbQ2s',
-      viewType: 'mindmap',
-      isPublic: false,
-      onDeleteResource: 'function',
-    });
+    await page.getByRole('tab', { name: '1. Insight Map', selected: true }).waitFor({ timeout: 10_000 });
+    expect(await page.locator('[data-slot="content-preview"] h2').textContent()).toBe('How a neural network learns');
+    expect(await page.getByRole('button', { name: 'Delete resource' }).count()).toBe(1);
     await expect.poll(() => spaceGets('space-ml')).toHaveLength(1);
     expect(await page.locator('.map-header-resource-title').textContent()).toBe('How a neural network learns');
     expect(await page.locator('.main-layout > main.main-content .space-page').count()).toBe(1);
@@ -81,8 +79,10 @@ describe('a space by its public address', () => {
 
     await visitor.locator('.resource-card', { hasText: 'Linear algebra note 57' }).getByRole('button', { name: 'Deep Dive' }).click();
     await waitForPath(visitor, `/public/spaces/space-library/res-lib-57?token=${LIBRARY_TOKEN}`);
-    expect(await workspaceProps(visitor)).toMatchObject({ accessToken: 'pub-library&share#1', isPublic: true });
-    expect(await workspaceProps(visitor)).not.toHaveProperty('onDeleteResource');
+    // The page opens the resource (and its insight map) once the address has changed.
+    await visitor.locator('.map-header-resource-title', { hasText: 'Linear algebra note 57' }).waitFor();
+    expect(await screenshotsViewGiven(visitor, 'isPublic')).toBe(true);
+    expect(await screenshotsViewGiven(visitor, 'accessToken')).toBe('pub-library&share#1');
     expect(await visitor.getByRole('button', { name: 'Delete resource' }).count()).toBe(0);
 
     await visitor.getByTitle('Back to Home').click();

@@ -10,6 +10,22 @@ import { SpacePage } from './SpacePage';
 
 vi.mock('../foundation/auth', () => ({ getSessionToken: async () => 'session-1' }));
 vi.mock('react-hot-toast', () => ({ default: Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn() }) }));
+// The workspace is tested on its own; here it shows the props the page hands it.
+vi.mock('../workspace', () => ({
+  DiscoveryLayout: (props: Record<string, unknown>) => (
+    <pre data-testid="discovery-layout-props">
+      {JSON.stringify(
+        Object.fromEntries(
+          Object.entries(props).map(([name, value]) => {
+            if (typeof value === 'function') return [name, 'function'];
+            if (name === 'userSpace') return [name, { id: (value as Space).id, title: (value as Space).title }];
+            return [name, value];
+          }),
+        ),
+      )}
+    </pre>
+  ),
+}));
 
 const { server, seen } = setUpServiceMocks();
 
