@@ -7,7 +7,7 @@ import type { StreamCounts, StreamEnd } from '../../standin/progressHub';
 // The stand-in service's test controls, reached over HTTP since the service
 // runs in the test run's main process.
 
-async function control(method: string, path: string, body?: unknown): Promise<Response> {
+export async function control(method: string, path: string, body?: unknown): Promise<Response> {
   const answer = await fetch(`${inject('standinOrigin')}/__standin/${path}`, {
     method,
     headers: body === undefined ? undefined : { 'Content-Type': 'application/json' },
