@@ -1,14 +1,18 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { DEMO, currentPath, expectToast, pageUrl, signInAs, waitForPath } from './harness/app';
+import { DEMO, currentPath, expectToast, pageUrl, signInAs, toastsGone, waitForPath } from './harness/app';
 import { chromiumPages } from './harness/browser';
 import { standin } from './harness/standinControl';
 
 const openPage = chromiumPages();
 const LIBRARY_TOKEN = encodeURIComponent('pub-library&share#1');
 
-/** What the workspace's screenshots view was handed, as its placeholder lists it. */
+/**
+ * What the workspace's screenshots view was handed, as its placeholder lists
+ * it. Its tab lies under the top-right toasts, which wait out a mouse on them.
+ */
 async function screenshotsViewGiven(page: Page, name: string): Promise<unknown> {
+  await toastsGone(page);
   await page.getByRole('tab', { name: '5. Screenshots' }).click({ timeout: 10_000 });
   return JSON.parse((await page.locator(`[data-slot="screenshots"] [data-given="${name}"] dd`).textContent()) ?? 'null');
 }

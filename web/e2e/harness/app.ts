@@ -47,3 +47,13 @@ export async function expectToast(page: Page, text: string): Promise<void> {
   await toast.first().waitFor({ timeout: 10_000 });
   expect(await toast.count()).toBeGreaterThan(0);
 }
+
+/**
+ * Waits until every toast has gone, with the mouse moved off them first: the
+ * toaster holds its toasts for as long as the mouse is over one, and a toast
+ * takes the clicks meant for what lies under it at the top right.
+ */
+export async function toastsGone(page: Page): Promise<void> {
+  await page.mouse.move(0, (page.viewportSize()?.height ?? 1) - 1);
+  await expect.poll(() => page.locator('[data-rht-toaster] [role="status"]').count()).toBe(0);
+}
