@@ -59,12 +59,16 @@ async function analyzeCalls(resourceId: string): Promise<number> {
     .length;
 }
 
-/** Opens the resource in a fresh page load, waits for its workspace and stops the clock. */
+/**
+ * Opens the resource in a fresh page load, waits for its workspace and stops
+ * the clock a second ahead: the stream's 10 s for opening and a start
+ * failure's 3 s toast may already be running, and must not pass in the jump.
+ */
 async function visit(resourceId: string) {
   await standin.clearRequests();
   await page.goto(pageUrl(`/open-space/${SPACE}/${resourceId}`));
   await tab('1. Insight Map').waitFor();
-  await pauseClock(page);
+  await pauseClock(page, 1000);
 }
 
 async function expectBar(text: string) {
