@@ -197,6 +197,7 @@ describe('follow-up analyses', () => {
     await visit(PAGE);
     await analysisRuns.advance(PAGE);
     await expectBar('Completed - 100%');
+    await mapShows();
     await analysisRuns.advance(PAGE);
     await bar().waitFor({ state: 'detached' });
     await page.clock.runFor(1000);
@@ -214,6 +215,7 @@ describe('follow-up analyses', () => {
     await visit(PAGE);
     await analysisRuns.advance(PAGE, 2);
     await expectToast(page, 'Question analysis loaded!');
+    await mapShows();
     await analysisRuns.advance(PAGE);
     await expectToast(page, 'Question analysis failed: boom. Please try again.');
     await expectBar('Failed - 40%');
