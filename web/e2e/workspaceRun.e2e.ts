@@ -69,6 +69,8 @@ async function visit(resourceId: string) {
   await page.goto(pageUrl(`/open-space/${SPACE}/${resourceId}`));
   await tab('1. Insight Map').waitFor();
   await pauseClock(page, 1000);
+  // The tab shows before the stream connects; a step let go before then finds no run to play.
+  await expect.poll(async () => (await analysisRuns.log()).includes(`${resourceId} connected`)).toBe(true);
 }
 
 async function expectBar(text: string) {
