@@ -11,10 +11,13 @@ cd "$(dirname "$0")/.."
 stamp=build/dist-standin.stamp
 # A deleted file shows as its folder's newer time. Every node_modules is left
 # out: the test runners keep their caches there.
-if [ "${1:-}" = "--if-changed" ] && [ -f build/dist-standin/index.html ] && [ -f "$stamp" ] &&
-  [ -z "$(find web -name node_modules -prune -o -newer "$stamp" -print -quit)" ]; then
-  echo "Nothing under web/ changed since the last build: keeping build/dist-standin"
-  exit 0
+if [ "${1:-}" = "--if-changed" ] && [ -f build/dist-standin/index.html ] && [ -f "$stamp" ]; then
+  changed=$(find web -name node_modules -prune -o -newer "$stamp" -print -quit)
+  if [ -z "$changed" ]; then
+    echo "Nothing under web/ changed since the last build: keeping build/dist-standin"
+    exit 0
+  fi
+  echo "$changed changed since the last build: building the front end again"
 fi
 
 (cd web && npm run build:standin)

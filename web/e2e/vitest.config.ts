@@ -4,6 +4,10 @@ import { defineConfig } from 'vitest/config';
 // chromium for all files, so the files run one after another.
 export default defineConfig({
   root: import.meta.dirname,
+  // Vitest keeps its cache under the root's node_modules; with the root in
+  // e2e/ that would create e2e/node_modules on a fresh checkout, after the
+  // front end was built, and the run command would take e2e/ as changed.
+  cacheDir: '../node_modules/.vite/e2e',
   test: {
     include: ['**/*.e2e.ts'],
     environment: 'node',
