@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "server/content_type.h"
@@ -16,29 +17,61 @@
 
 namespace server {
 
-Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage) {
+namespace {
+
+// Decoded before the answer goes out: enough to recognise the type by the
+// first bytes, and a file whose data fails this early still counts as
+// missing. The rest is decoded in steps of the same size while the connection
+// sends what is ready, so sending costs next to nothing on top of decoding.
+constexpr std::size_t kDecodeStep = 64 * 1024;
+
+}  // namespace
+
+void make_answer(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage,
+                 std::promise<Answer>& promise) {
   const auto path = file_path(request_path(target));
-  AnswerStorage::Body body;
+  std::shared_ptr<StreamedBody> body;
+  std::optional<manifest::FileDecoder> decoder;
   const auto key = resolve_file(path, [&](std::string_view key) {
     const auto size = files.size_of(key);
     if (!size) return false;
-    body = storage.take(*size);
-    return files.read_into(key, body.bytes());
+    body = std::make_shared<StreamedBody>(storage.take(*size));
+    decoder = files.decoder_for(key, body->bytes());
+    // A page is read whole: it is sent as UTF-8 text.
+    return decoder && decoder->decode_to(key.ends_with(".html") ? *size : kDecodeStep);
   });
-  if (!key) return {};
+  if (!key) {
+    promise.set_value({});
+    return;
+  }
 
   if (key->ends_with(".html")) {
-    const std::string_view raw(reinterpret_cast<const char*>(body.bytes().data()), body.size());
+    const std::string_view raw(reinterpret_cast<const char*>(body->bytes().data()), body->size());
     if (const auto text = utf8_lossy(raw); text != raw) {
-      body = storage.take(text.size());
-      std::ranges::copy(text, body.bytes().begin());
+      body = std::make_shared<StreamedBody>(storage.take(text.size()));
+      std::ranges::copy(text, body->bytes().begin());
     }
+    body->publish(body->size());
+    promise.set_value({200, std::string(content_type(path, body->bytes())), body});
+    return;
   }
-  Answer answer;
-  answer.status = 200;
-  answer.content_type = std::string(content_type(path, body.bytes()));
-  answer.body = std::move(body);
-  return answer;
+
+  body->publish(decoder->decoded());
+  promise.set_value({200, std::string(content_type(path, body->bytes().first(decoder->decoded()))), body});
+  try {
+    while (!decoder->done()) {
+      if (!decoder->decode_to(decoder->decoded() + kDecodeStep)) {
+        // The status has gone out: the connection ends short of the length
+        // it announced, so the client cannot take the answer as complete.
+        body->fail();
+        return;
+      }
+      body->publish(decoder->decoded());
+    }
+  } catch (...) {
+    body->fail();
+    throw;
+  }
 }
 
 namespace {
@@ -48,17 +81,22 @@ void write_answer(Answer answer, const std::optional<std::string>& csp, httplib:
   if (answer.status != 200) return;
   res.set_header("Cache-Control", "no-cache");
   if (csp) res.set_header("Content-Security-Policy", *csp);
-  if (answer.body.size() == 0) {
+  if (!answer.body || answer.body->size() == 0) {
     res.set_content("", answer.content_type);
     return;
   }
   // A content provider, unlike set_content, leaves the body as it is: the
-  // HTTP layer would otherwise compress every text answer again. The body's
-  // storage goes back when the HTTP layer lets go of the provider.
-  auto body = std::make_shared<AnswerStorage::Body>(std::move(answer.body));
-  res.set_content_provider(body->size(), answer.content_type,
-                           [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                             return sink.write(reinterpret_cast<const char*>(body->bytes().data()) + offset, length);
+  // HTTP layer would otherwise compress every text answer again. It sends
+  // each part as soon as it is decoded; the body's storage goes back once
+  // both the decoding and the HTTP layer have let go of it.
+  const auto size = answer.body->size();
+  res.set_content_provider(size, answer.content_type,
+                           [body = std::move(answer.body)](std::size_t offset, std::size_t length,
+                                                           httplib::DataSink& sink) {
+                             const auto ready = body->wait_past(offset);
+                             if (!ready) return false;
+                             const auto* bytes = reinterpret_cast<const char*>(body->bytes().data());
+                             return sink.write(bytes + offset, std::min(*ready, offset + length) - offset);
                            });
 }
 
@@ -97,7 +135,7 @@ struct PageServer::Running {
   manifest::EmbeddedFiles files;
   std::optional<std::string> csp;
   AnswerStorage storage;
-  SerialQueue<Answer> answers;
+  SerialQueue<void> answers;
   std::vector<std::unique_ptr<HttpListener>> listeners;
   std::vector<std::thread> threads;
 };
@@ -113,9 +151,12 @@ std::optional<std::string> PageServer::start(const manifest::Context& context) {
   auto& r = *running;
 
   auto handle = [&r](const httplib::Request& req, httplib::Response& res) {
-    auto answer =
-        r.answers.submit([&r, target = req.target] { return answer_for(target, r.files, r.storage); }).get();
-    write_answer(std::move(answer), r.csp, res);
+    // Shared with the server's thread, which goes on decoding after it has
+    // handed the answer over.
+    auto promise = std::make_shared<std::promise<Answer>>();
+    auto answer = promise->get_future();
+    r.answers.submit([&r, promise, target = req.target] { make_answer(target, r.files, r.storage, *promise); });
+    write_answer(answer.get(), r.csp, res);
   };
   for (const auto& [address, optional] : listen_addresses(settings_.host)) {
     auto listener = std::make_unique<HttpListener>(settings_.limits, handle);

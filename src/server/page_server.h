@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "manifest/embedded_files.h"
 #include "server/answer_storage.h"
 #include "server/connection_limits.h"
+#include "server/streamed_body.h"
 
 namespace server {
 
@@ -25,12 +27,14 @@ struct PageServerSettings {
 struct Answer {
   int status = 500;
   std::string content_type;
-  AnswerStorage::Body body;
+  std::shared_ptr<StreamedBody> body;
 };
 
-// The answer for a request target, whatever the method, its body decoded
-// into storage taken from `storage`.
-Answer answer_for(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage);
+// The answer for a request target, whatever the method, handed over through
+// `promise` once its type is known; its body, in storage taken from
+// `storage`, goes on being decoded after that until it is complete.
+void make_answer(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage,
+                 std::promise<Answer>& promise);
 
 // The loopback HTTP server of the embedded front end. The HTTP layer reads
 // requests on a thread per connection, within the settings' limits; answers

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "manifest/generated.h"
+#include "manifest/key_hash.h"
 #include "support/fixture_files.h"
 #include "support/raw_http.h"
 
@@ -311,6 +312,26 @@ TEST(PageServerLimits, AConnectionIsKeptForAHundredRequests) {
 
 namespace {
 
+// A table of one bucket: the first pilot that puts every key in a slot of
+// its own.
+bool lay_out(const std::vector<manifest::EmbeddedEntry>& entries, std::vector<manifest::EmbeddedEntry>& slots,
+             std::uint16_t& pilot) {
+  for (std::uint32_t p = 0; p <= 0xffff; ++p) {
+    slots.assign(entries.size() * 2, {});
+    bool free = true;
+    for (const auto& entry : entries) {
+      auto& slot = slots[manifest::key_hash::slot(manifest::key_hash::hash(entry.key, 1), p, slots.size())];
+      free = free && slot.key.empty();
+      slot = entry;
+    }
+    if (free) {
+      pilot = static_cast<std::uint16_t>(p);
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<std::uint8_t> brotli(const std::string& text) {
   std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(text.size()) + 16);
   std::size_t size = out.size();
@@ -355,4 +376,45 @@ TEST(PageServerWithoutStartPage, AnswersStatus500WithAnEmptyBody) {
   ASSERT_TRUE(present);
   EXPECT_EQ(present->status, 200);
   EXPECT_EQ(present->body, "console.log(1);");
+}
+
+// A file many decoding steps long goes out while it is being decoded; one
+// whose data breaks off after its first bytes cannot arrive as complete.
+TEST(PageServerWithALargeFile, SendsItWholeAndEndsABrokenOneShortOfItsLength) {
+  std::string script;
+  for (int i = 0; script.size() < 1'500'000; ++i)
+    script += "const value" + std::to_string(i * 7919 % 100003) + " = " + std::to_string(i) + ";\n";
+  static const auto page = brotli("<!DOCTYPE html><p>start</p>");
+  static const auto whole = brotli(script);
+  static const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + whole.size() * 3 / 4);
+  const std::vector<manifest::EmbeddedEntry> entries = {
+      {"/index.html", page.data(), page.size(), 27},
+      {"/big.js", whole.data(), whole.size(), script.size()},
+      {"/broken.js", cut.data(), cut.size(), script.size()},
+  };
+  std::vector<manifest::EmbeddedEntry> slots;
+  std::uint16_t pilot = 0;
+  ASSERT_TRUE(lay_out(entries, slots, pilot));
+  const manifest::EmbeddedTable table{1, std::span(&pilot, 1), slots};
+  auto context = manifest::generated::inner(table);
+  server::PageServer server(on_the_port);
+  ASSERT_FALSE(server.start(context));
+
+  const auto big = raw_exchange(port, raw_request("GET", "/big.js"));
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->status, 200);
+  EXPECT_EQ(big->header("content-type"), "text/javascript");
+  EXPECT_EQ(big->header("content-length"), std::to_string(script.size()));
+  EXPECT_TRUE(big->body == script) << big->body.size() << " bytes of " << script.size();
+
+  const auto broken = raw_exchange(port, raw_request("GET", "/broken.js"));
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->header("content-length"), std::to_string(script.size()));
+  EXPECT_LT(broken->body.size(), script.size());
+  EXPECT_TRUE(script.starts_with(broken->body));
+
+  // The server goes on answering.
+  const auto after = raw_exchange(port, raw_request("GET", "/big.js"));
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->body.size(), script.size());
 }
