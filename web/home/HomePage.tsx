@@ -1,5 +1,16 @@
-import { ScreenPlaceholder } from '../foundation/routes';
+import { LearningBoard } from './board/LearningBoard';
+import { FloatingAgentsCanvas } from './canvas/FloatingAgentsCanvas';
+import { SpaceCanvas } from './canvas/SpaceCanvas';
 
+/** The signed-in home: the learning board over the starfield, under the drifting agents. */
 export function HomePage() {
-  return <ScreenPlaceholder screen="HomePage" title="Learning" />;
+  return (
+    <div className="home-page">
+      <SpaceCanvas />
+      <FloatingAgentsCanvas />
+      <div className="home-page-content">
+        <LearningBoard />
+      </div>
+    </div>
+  );
 }
