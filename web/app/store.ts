@@ -8,6 +8,7 @@ import {
   userReducer,
 } from '../foundation/store';
 import { billingReducer } from '../account';
+import { userMetricsReducer } from '../home';
 import { placeholderReducer } from './placeholderSlices';
 
 /** The keys the feature folders own, each with its folder's reducer. */
@@ -34,7 +35,7 @@ export const featureReducers = {
   exercise: placeholderReducer('exercise'),
   threads: placeholderReducer('threads'),
   organization: placeholderReducer('organization'),
-  userMetrics: placeholderReducer('userMetrics'),
+  userMetrics: userMetricsReducer,
 } satisfies FeatureReducers;
 
 /** The root reducer: the foundation's five slices and the feature folders' own, under the store's eleven keys in their fixed order. */

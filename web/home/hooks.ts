@@ -1,9 +1,15 @@
-import { useDispatch, useSelector } from 'react-redux';
-import type { AppDispatch, RootState } from '../foundation/store';
+import { useDispatch, useSelector, useStore } from 'react-redux';
+import type { Store, ThunkDispatch, UnknownAction } from '@reduxjs/toolkit';
+import type { FoundationState } from '../foundation/store';
 import type { UserMetricsState } from './metrics/userMetricsSlice';
 
-/** The store as web/home reads it: the shared slices and this folder's own. */
-export type HomeState = Omit<RootState, 'userMetrics'> & { userMetrics: UserMetricsState };
+/** The store as web/home reads it: the foundation's slices and this folder's own. */
+export interface HomeState extends FoundationState {
+  userMetrics: UserMetricsState;
+}
 
-export const useHomeDispatch = useDispatch.withTypes<AppDispatch>();
+export type HomeDispatch = ThunkDispatch<HomeState, unknown, UnknownAction>;
+
+export const useHomeDispatch = useDispatch.withTypes<HomeDispatch>();
 export const useHomeSelector = useSelector.withTypes<HomeState>();
+export const useHomeStore = useStore.withTypes<Store<HomeState>>();

@@ -23,6 +23,8 @@ export interface PageOptions {
   shell?: 'opens' | 'refuses';
   /** Keeps the page for every test of the file rather than closing it after this test. */
   forWholeFile?: boolean;
+  /** The page's time zone (an IANA name such as "Asia/Tokyo"); the machine's own when absent. */
+  timezoneId?: string;
 }
 
 export interface OpenedPage {
@@ -76,6 +78,7 @@ export function chromiumPages() {
     const context = await browser.newContext({
       viewport: { width: 1280, height: 800 },
       permissions: ['clipboard-read', 'clipboard-write'],
+      timezoneId: options.timezoneId,
     });
     (options.forWholeFile ? fileContexts : contexts).push(context);
     await refuseOffLoopback(context);

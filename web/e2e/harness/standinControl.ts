@@ -21,6 +21,9 @@ export const standin = {
   reset: () => control('POST', 'reset'),
   script: (answers: ScriptedAnswer | ScriptedAnswer[]) => control('POST', 'script', answers),
   clearScripts: () => control('DELETE', 'script'),
+  /** Scripts the metrics answer for one duration in days, for every account, until cleared or reset. */
+  scriptMetrics: (duration: number, answer: { status?: number; body: unknown }) => control('POST', 'metrics', { duration, ...answer }),
+  clearMetrics: () => control('DELETE', 'metrics'),
   clearRequests: () => control('DELETE', 'requests'),
   /** Scripts the chat service's replies and classifications ({stream?, classify?}; null for the built-in ones). */
   chat: (scripts: { stream?: ChatStreamScript | null; classify?: ChatClassifyScript | null }) => control('POST', 'chat', scripts),

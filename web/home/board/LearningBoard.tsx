@@ -2,8 +2,8 @@ import HistoryIcon from '@mui/icons-material/History';
 import ShuffleRoundedIcon from '@mui/icons-material/ShuffleRounded';
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
-import { getRecentResources } from '../../foundation/api/resourcesApi';
-import { clearShuffledResources } from '../../foundation/store/resourceSlice';
+import { getRecentResources } from '../../foundation/api';
+import { clearShuffledResources } from '../../foundation/store';
 import { useHomeDispatch, useHomeSelector } from '../hooks';
 import { LearningMetricsPanel } from '../metrics/LearningMetricsPanel';
 import { StarterPicker } from '../starter/StarterPicker';
@@ -44,8 +44,8 @@ export function LearningBoard() {
         <StarterPicker />
       ) : (
         <section className="learning-board-next" aria-labelledby="learning-board-next-title">
-          <header className="learning-board-next-header">
-            <h2 id="learning-board-next-title" className="learning-board-next-title">
+          <header className="learning-board-next-header home-page-section-header">
+            <h2 id="learning-board-next-title" className="learning-board-next-title home-page-section-title">
               🕐 What to learn next
             </h2>
             <div className="learning-board-next-actions">

@@ -1,9 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
-import { useStore } from 'react-redux';
-import { getRecentResources } from '../../foundation/api/resourcesApi';
-import { getAllSearchableSpaces } from '../../foundation/api/spacesApi';
-import { clearCurrentSpace } from '../../foundation/store/spacesSlice';
-import { useHomeDispatch, type HomeState } from '../hooks';
+import { getRecentResources, getAllSearchableSpaces } from '../../foundation/api';
+import { clearCurrentSpace } from '../../foundation/store';
+import { useHomeDispatch, useHomeStore } from '../hooks';
 import { getMetrics } from '../metrics/metricsApi';
 import { todayUtcDate } from '../metrics/todayUtcDate';
 
@@ -15,7 +13,7 @@ import { todayUtcDate } from '../metrics/todayUtcDate';
  */
 export function useFirstBoardLoad(userId: string | undefined): boolean {
   const dispatch = useHomeDispatch();
-  const store = useStore<HomeState>();
+  const store = useHomeStore();
   const [loaded, setLoaded] = useState(false);
   const started = useRef(false);
   const open = useRef(false);

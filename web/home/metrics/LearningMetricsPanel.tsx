@@ -72,8 +72,8 @@ export function LearningMetricsPanel() {
 
   return (
     <section className="learning-metrics-panel" aria-labelledby="learning-metrics-title">
-      <header className="learning-metrics-panel-header">
-        <h2 id="learning-metrics-title" className="learning-metrics-panel-title">
+      <header className="learning-metrics-panel-header home-page-section-header">
+        <h2 id="learning-metrics-title" className="learning-metrics-panel-title home-page-section-title">
           🎯 Learning Metrics
         </h2>
         <PeriodSelector period={period} loading={loading} onChoose={choose} />

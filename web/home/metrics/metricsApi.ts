@@ -1,5 +1,4 @@
-import { apiClient } from '../../foundation/api/apiClient';
-import { createServiceThunk } from '../../foundation/api/createServiceThunk';
+import { apiClient, createServiceThunk } from '../../foundation/api';
 import type { LearningMetrics } from './learningMetrics';
 
 export interface GetMetricsArgs {

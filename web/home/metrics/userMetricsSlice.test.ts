@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { makeStore } from '../../foundation/store';
+import { makeStore } from '../../app/store';
 import { HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import { getMetrics } from './metricsApi';
 import { todayUtcDate } from './todayUtcDate';

@@ -3,7 +3,7 @@ import LightbulbIcon from '@mui/icons-material/Lightbulb';
 import { motion } from 'framer-motion';
 import { useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
-import { createSpace } from '../../foundation/api/spacesApi';
+import { createSpace } from '../../foundation/api';
 import { useHomeDispatch, useHomeSelector } from '../hooks';
 import { StarterCard } from './StarterCard';
 import { starterSuggestions } from './starterSuggestions';
@@ -46,10 +46,10 @@ export function StarterPicker() {
 
   return (
     <section className="starter-picker" aria-labelledby="starter-picker-title">
-      <header className="starter-picker-header">
+      <header className="starter-picker-header home-page-section-header">
         <div className="starter-picker-heading">
           <LightbulbIcon className="starter-picker-bulb" aria-hidden="true" />
-          <h2 id="starter-picker-title" className="starter-picker-title">
+          <h2 id="starter-picker-title" className="starter-picker-title home-page-section-title">
             Ready to Learn? Pick Your Favorites!
           </h2>
         </div>

@@ -9,6 +9,7 @@ import { goalsFamily } from './goals';
 import { libraryFamily } from './library';
 import { linkProbeRoutes } from './linkProbes/routes';
 import { memoryFamily } from './memory';
+import { metricsFamily } from './metrics';
 import { pageAssetRoutes } from './pageAssets/routes';
 import { playlistsFamily } from './playlists';
 import { progressRoutes } from './progress/routes';
@@ -32,6 +33,7 @@ export const families: StandinFamily[] = [
   playlistsFamily,
   spaceGalleryFamily,
   resourcesFamily,
+  metricsFamily,
   memoryFamily,
   goalsFamily,
   bugReportsFamily,
