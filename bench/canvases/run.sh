@@ -15,8 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-30}
 
-(cd web && npm run build:standin >/dev/null)
+(cd web && npm run build:standin >/dev/null 2>&1)
 mkdir -p bench/results
 out=$PWD/bench/results/canvases-$(date -u +%Y%m%dT%H%M%SZ).txt
 cd web
-exec ../tests/with-own-net.sh npx tsx ../bench/canvases/measure.ts "$seconds" "$out"
+exec ../tests/with-own-net.sh npx tsx ../bench/canvases/measure.mts "$seconds" "$out"

@@ -51,7 +51,7 @@ describe('the metrics panel', () => {
     expect(await cardText('Saved')).toBe('Saved12last 7 days');
     expect(await cardText('Learned')).toBe('Learned21last 7 days');
     expect(await cardText('Efficiency')).toBe('Efficiency1.25x7 days avg');
-    const charts = await page.locator('svg.sparkline').evaluateAll((svgs) =>
+    const charts = await page.locator('.sparkline').evaluateAll((svgs) =>
       svgs.map((svg) => ({ gradient: svg.querySelector('linearGradient')?.id, fill: svg.querySelector('.sparkline-area')?.getAttribute('fill') })),
     );
     expect(charts).toHaveLength(3);
@@ -65,7 +65,7 @@ describe('the metrics panel', () => {
     await choose('1 year');
     await expect.poll(() => cardText('Saved')).toBe('Saved400last 1 year');
     expect((await metricsCalls()).at(-1)).toMatch(/&duration=365$/);
-    expect(await page.locator('svg.sparkline').first().locator('.sparkline-dot').count()).toBe(12);
+    expect(await page.locator('.sparkline').first().locator('.sparkline-dot').count()).toBe(12);
   });
 
   it('after a failed load keeps the figures, says nothing and turns the box back to their period', async () => {
@@ -85,7 +85,7 @@ describe('the metrics panel', () => {
     await standin.scriptMetrics(7, { body: metrics(0, 0) });
     await openHome();
     expect(await page.locator('.metric-card').count()).toBe(4);
-    expect(await page.locator('.learning-metrics-panel svg.sparkline').count()).toBe(0);
+    expect(await page.locator('.learning-metrics-panel .sparkline').count()).toBe(0);
   });
 });
 

@@ -61,6 +61,7 @@ beforeEach(() => {
   placed.length = 0;
   setWindowSize(1280, 800);
   vi.stubGlobal('Image', FakeImage);
+  vi.stubGlobal('createImageBitmap', (source: unknown) => Promise.resolve({ source }));
   vi.stubGlobal('requestAnimationFrame', (callback: FrameRequestCallback) => {
     frames.set(nextFrame, callback);
     return nextFrame++;
@@ -142,10 +143,12 @@ describe('FloatingAgentsCanvas', () => {
 });
 
 describe('SpaceCanvas', () => {
-  it('runs from opening, follows the window size and stops when closed', () => {
+  it('runs from opening, follows the window size and stops when closed', async () => {
     const { container, unmount } = render(<SpaceCanvas />);
     const canvas = container.querySelector('canvas')!;
     expect([canvas.width, canvas.height]).toEqual([1280, 800]);
+    // Its glow picture is made first.
+    await act(async () => {});
     runFrame();
     expect(frames.size).toBe(1);
     act(() => {

@@ -14,6 +14,25 @@ export function startFrameLoop(draw: FrameDraw, now: () => number = Date.now): (
   return () => cancelAnimationFrame(frame);
 }
 
+/**
+ * Starts a frame loop once what it draws with is ready, unless it was ended
+ * first; a failure to get ready leaves the canvas clear.
+ */
+export function startWhenReady<T>(ready: Promise<T>, start: (value: T) => () => void): () => void {
+  let ended = false;
+  let stop = () => {};
+  ready.then(
+    (value) => {
+      if (!ended) stop = start(value);
+    },
+    () => {},
+  );
+  return () => {
+    ended = true;
+    stop();
+  };
+}
+
 /** What a canvas runs while it is open; the returned function ends it. */
 export type CanvasScene = (canvas: HTMLCanvasElement, context: CanvasRenderingContext2D) => () => void;
 

@@ -39,7 +39,7 @@ describe('LearningMetricsPanel', () => {
     expect(screen.getAllByRole('article').map((a) => a.getAttribute('aria-label'))).toEqual(['Today', 'Saved', 'Learned', 'Efficiency']);
     expect(card('Today')).toHaveTextContent('1today');
     expect(card('Efficiency')).toHaveTextContent('1.25x7 days avg');
-    expect(container.querySelectorAll('svg.sparkline')).toHaveLength(3);
+    expect(container.querySelectorAll('.sparkline')).toHaveLength(3);
   });
 
   it('opens the menu from the box, keeps it open on a click elsewhere and closes it on a chosen label', async () => {

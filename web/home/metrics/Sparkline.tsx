@@ -32,56 +32,57 @@ export function Sparkline({
   if (!geometry) return null;
   const { points, linePath, areaPath, arrow } = geometry;
   const lastIndex = points.length - 1;
+  const size = { width, height, viewBox: `0 0 ${width} ${height}` };
   return (
-    <svg
-      className={animate ? 'sparkline sparkline--animated' : 'sparkline'}
-      width={width}
-      height={height}
-      viewBox={`0 0 ${width} ${height}`}
-      aria-hidden="true"
-    >
-      <defs>
-        <linearGradient id={gradientId} x1="0" y1="0" x2="0" y2="1">
-          <stop offset="0%" stopColor={fillColor} stopOpacity={0.5} />
-          <stop offset="100%" stopColor={fillColor} stopOpacity={0.05} />
-        </linearGradient>
-      </defs>
-      <path className="sparkline-area" d={areaPath} fill={`url(#${gradientId})`} />
-      <path
-        className="sparkline-line"
-        d={linePath}
-        fill="none"
-        stroke={color}
-        strokeWidth={strokeWidth}
-        strokeLinecap="round"
-        strokeLinejoin="round"
-      />
-      {showDots &&
-        points.map((point, i) => (
-          <circle
-            key={i}
-            className="sparkline-dot"
-            cx={point.x}
-            cy={point.y}
-            r={i === lastIndex ? 3 : 2}
-            fill={i === lastIndex ? color : '#fff'}
-            stroke={color}
-            strokeWidth={1}
-            style={animate ? { animationDelay: `${i * 50}ms` } : undefined}
-          />
-        ))}
-      {arrow && (
+    <span className={animate ? 'sparkline sparkline--animated' : 'sparkline'} style={{ width, height }} aria-hidden="true">
+      <svg className="sparkline-chart" {...size}>
+        <defs>
+          <linearGradient id={gradientId} x1="0" y1="0" x2="0" y2="1">
+            <stop offset="0%" stopColor={fillColor} stopOpacity={0.5} />
+            <stop offset="100%" stopColor={fillColor} stopOpacity={0.05} />
+          </linearGradient>
+        </defs>
+        <path className="sparkline-area" d={areaPath} fill={`url(#${gradientId})`} />
         <path
-          className={`sparkline-arrow sparkline-arrow--${arrow.direction}`}
-          d={arrow.path}
+          className="sparkline-line"
+          d={linePath}
           fill="none"
-          stroke={arrow.color}
-          strokeWidth={1.5}
-          strokeOpacity={0.8}
+          stroke={color}
+          strokeWidth={strokeWidth}
           strokeLinecap="round"
           strokeLinejoin="round"
         />
+        {showDots &&
+          points.map((point, i) => (
+            <circle
+              key={i}
+              className="sparkline-dot"
+              cx={point.x}
+              cy={point.y}
+              r={i === lastIndex ? 3 : 2}
+              fill={i === lastIndex ? color : '#fff'}
+              stroke={color}
+              strokeWidth={1}
+              style={animate ? { animationDelay: `${i * 50}ms` } : undefined}
+            />
+          ))}
+      </svg>
+      {arrow && (
+        // A layer of its own over the chart: its endless pulse then runs in
+        // the compositor, where moving a shape inside the chart would lay
+        // the chart out again on every frame.
+        <svg className={`sparkline-arrow sparkline-arrow--${arrow.direction}`} {...size}>
+          <path
+            d={arrow.path}
+            fill="none"
+            stroke={arrow.color}
+            strokeWidth={1.5}
+            strokeOpacity={0.8}
+            strokeLinecap="round"
+            strokeLinejoin="round"
+          />
+        </svg>
       )}
-    </svg>
+    </span>
   );
 }

@@ -2,12 +2,16 @@
 // bench/canvases/run.sh, which builds the front end and gives it a network
 // namespace of its own.
 import { writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { chromium, type Browser, type CDPSession, type Page } from 'playwright-core';
+import type { Browser, CDPSession, Page } from 'playwright-core';
 import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../../web/e2e/harness/chromium';
 import { PAGE_ORIGIN, PAGE_PORT } from '../../web/e2e/harness/pageServer';
 import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
 import { startStandin } from '../../web/standin/server';
+
+// The browser driver is the web folder's own dependency.
+const { chromium } = createRequire(join(import.meta.dirname, '../../web/package.json'))('playwright-core') as typeof import('playwright-core');
 
 const seconds = Number(process.argv[2] ?? 30);
 const outFile = process.argv[3];
@@ -74,15 +78,16 @@ async function measure(browser: Browser, browserSession: CDPSession, size: { wid
   await pageSession.send('Performance.enable');
   const taskBefore = await taskDuration(pageSession);
   const before = await processTimes(browserSession);
-  await page.evaluate(() => {
-    const stamps: number[] = [];
-    (window as unknown as { __frameStamps: number[] }).__frameStamps = stamps;
-    const record = (time: number) => {
+  // As text: the runner that loads this file would wrap a function's inner names in a helper the page lacks.
+  await page.evaluate(`(() => {
+    const stamps = [];
+    window.__frameStamps = stamps;
+    const record = (time) => {
       stamps.push(time);
       requestAnimationFrame(record);
     };
     requestAnimationFrame(record);
-  });
+  })()`);
   await page.waitForTimeout(seconds * 1000);
   const stamps = await page.evaluate(() => (window as unknown as { __frameStamps: number[] }).__frameStamps);
   const after = await processTimes(browserSession);
