@@ -26,12 +26,17 @@ async function searchListRequests(): Promise<number> {
   return (await standin.requests()).filter((r) => r.method === 'GET' && r.url.includes('viewMode=search')).length;
 }
 
-/** Signs the demo learner in and waits until the header has asked for the searchable spaces (the home board asks too). */
+/**
+ * Signs the demo learner in and waits until the header holds the searchable
+ * spaces. The home page's board asks for the same list; its answer would
+ * start the search's wait anew, so the board is let finish its first load.
+ */
 async function signedInHeader(options: { clock?: boolean } = {}) {
   const opened = await openPage(options);
   await signInAs(opened.page, DEMO);
   await opened.page.locator('.app-header').waitFor();
-  await expect.poll(searchListRequests).toBeGreaterThanOrEqual(1);
+  await opened.page.getByRole('heading', { name: /Learning Metrics/ }).waitFor();
+  await expect.poll(searchListRequests).toBe(2);
   return opened;
 }
 
