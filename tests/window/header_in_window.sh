@@ -89,9 +89,15 @@ xdotool key Tab
 xdotool type --delay 40 'Demo Learner'
 xdotool key Return
 
-# Signed in, the home page shows the header: its bar's colour across the top,
-# the active "Learning" entry in mint green inside it, the avatar's purple at
-# its right end, and nothing of the header below its 64 px row.
+# Signed in, the home page shows the header with its active "Learning" entry
+# in mint green. The home page's agents drift over everything, with a little
+# mint of their own, so the header is looked at on the spaces page: its bar's
+# colour across the top, the active "Spaces" entry in mint green inside it,
+# the avatar's purple at its right end, and nothing of the header below its
+# 64 px row.
+signed_in() { awk -v m="$(share 0 0 1280 64 06e19e)" 'BEGIN { exit !(m > 0.001) }'; }
+await_capture 60 signed_in || fail "the signed-in header did not show"
+xdotool mousemove --window "$window" 670 31 click 1
 header_shown() {
   bar=$(share 560 2 100 4 1f1a2e)
   mint=$(share 0 0 1280 64 06e19e)
