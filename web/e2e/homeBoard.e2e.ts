@@ -26,7 +26,7 @@ beforeEach(async () => {
 /** Opens the home page afresh (a new page load, so a new store) and waits for its first load to end. */
 async function openHome() {
   await page.goto(pageUrl('/'));
-  await page.locator('.learning-board:not(.learning-board--loading)').waitFor({ timeout: 10_000 });
+  await page.locator('.learning-board:not(.learning-board--loading)').waitFor();
 }
 
 function resource(id: string, createdAt: string | undefined, extra: Record<string, unknown> = {}) {
@@ -217,7 +217,8 @@ describe('the starter picker', () => {
 });
 
 describe('an account without resources', () => {
-  it('builds "🚀 Examples" from the picked suggestions, in table order, with one request for a double click', async () => {
+  // A page of its own, signed in as that account: twice the usual time.
+  it('builds "🚀 Examples" from the picked suggestions, in table order, with one request for a double click', { timeout: 60_000 }, async () => {
     const { page: fresh } = await openPage();
     await signInAs(fresh, { email: 'fresh@brambleworth.test', name: 'Fresh Starter' });
     await fresh.getByRole('heading', { name: 'Ready to Learn? Pick Your Favorites!' }).waitFor();
