@@ -179,7 +179,8 @@ describe('the create-space page', () => {
 });
 
 describe('a user without spaces', () => {
-  it('is greeted at once', async () => {
+  // Signs a second account up and opens three screens, the busy home page among them: twice the usual time.
+  it('is greeted at once', { timeout: 60_000 }, async () => {
     const { page: fresh } = await openPage();
     await signInAs(fresh, { email: 'no.spaces@brambleworth.test', name: 'No Spaces', signUp: true }, '/onboarding');
     await fresh.goto(pageUrl('/create-space'));
