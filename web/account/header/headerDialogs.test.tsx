@@ -1,4 +1,4 @@
-import { act, screen, within } from '@testing-library/react';
+import { act, fireEvent, screen, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
 import { useLocation } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
@@ -44,11 +44,17 @@ describe('the discount dialog', () => {
   }
 
   it('marks the code copied and says so once the clipboard took it', async () => {
-    const { user } = openDiscount();
-    await user.click(screen.getByRole('button', { name: 'Copy discount code' }));
+    openDiscount();
+    // The mark goes again after two seconds; a busy machine can take longer
+    // than that between the click and the checks, so the timers stand still.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    fireEvent.click(screen.getByRole('button', { name: 'Copy discount code' }));
     expect(await navigator.clipboard.readText()).toBe('BRAMBLEPRO40');
+    await act(async () => {});
     expect(toast.success).toHaveBeenCalledWith('Discount code copied!');
     expect(screen.getByRole('button', { name: 'Discount code copied' })).toHaveClass('discount-dialog-copy--copied');
+    act(() => vi.advanceTimersByTime(2000));
+    expect(screen.getByRole('button', { name: 'Copy discount code' })).not.toHaveClass('discount-dialog-copy--copied');
   });
 
   it.each([
