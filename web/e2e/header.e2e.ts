@@ -26,17 +26,30 @@ async function searchListRequests(): Promise<number> {
   return (await standin.requests()).filter((r) => r.method === 'GET' && r.url.includes('viewMode=search')).length;
 }
 
+/** Counts the page's search-list answers that have fully arrived, from now on. */
+function searchListAnswers(page: Page): () => number {
+  let answers = 0;
+  page.on('requestfinished', (request) => {
+    if (request.method() === 'GET' && request.url().includes('viewMode=search')) answers += 1;
+  });
+  return () => answers;
+}
+
 /**
  * Signs the demo learner in and waits until the header holds the searchable
- * spaces. The home page's board asks for the same list; its answer would
- * start the search's wait anew, so the board is let finish its first load.
+ * spaces. The home page's board asks for the same list as the header does,
+ * and each answer that lands starts the search's wait anew and drops its
+ * hits, so both answers must have arrived before a test types: the board's
+ * first load ending says nothing of the header's own request.
  */
 async function signedInHeader(options: { clock?: boolean } = {}) {
   const opened = await openPage(options);
+  const answers = searchListAnswers(opened.page);
   await signInAs(opened.page, DEMO);
   await opened.page.locator('.app-header').waitFor();
   await opened.page.getByRole('heading', { name: /Learning Metrics/ }).waitFor();
-  await expect.poll(searchListRequests).toBe(2);
+  await expect.poll(answers).toBe(2);
+  expect(await searchListRequests()).toBe(2);
   return opened;
 }
 
