@@ -10,8 +10,10 @@ const frames = new Map<number, FrameRequestCallback>();
 let nextFrame = 1;
 const pictures: FakeImage[] = [];
 const draws: { width: number; height: number; avatars: number }[] = [];
-/** Where each frame drew each avatar. */
-const placed: { x: number; y: number }[][] = [];
+/** Where each frame drew each avatar, and what it cleared first. */
+const placed: { x: number; y: number; side: number }[][] = [];
+const cleared: { x: number; y: number; width: number; height: number }[][] = [];
+let frameCount = 0;
 
 class FakeImage {
   onload: (() => void) | null = null;
@@ -23,18 +25,26 @@ class FakeImage {
 }
 
 function fakeContext(canvas: HTMLCanvasElement) {
-  let avatars = 0;
+  const isAgents = () => canvas.className === 'floating-agents-canvas';
+  // The records of the frame running now, made on its first call.
+  const thisFrame = () => {
+    while (draws.length < frameCount) {
+      draws.push({ width: canvas.width, height: canvas.height, avatars: 0 });
+      placed.push([]);
+      cleared.push([]);
+    }
+    return draws.length - 1;
+  };
   return {
     canvas,
-    clearRect: () => {
-      if (canvas.className !== 'floating-agents-canvas') return;
-      draws.push({ width: canvas.width, height: canvas.height, avatars: (avatars = 0) });
-      placed.push([]);
+    clearRect: (x: number, y: number, width: number, height: number) => {
+      if (isAgents()) cleared[thisFrame()].push({ x, y, width, height });
     },
-    drawImage: (_picture: unknown, x: number, y: number) => {
-      if (canvas.className !== 'floating-agents-canvas') return;
-      draws[draws.length - 1].avatars = ++avatars;
-      placed[placed.length - 1].push({ x, y });
+    drawImage: (_picture: unknown, x: number, y: number, side: number) => {
+      if (!isAgents()) return;
+      const frame = thisFrame();
+      draws[frame].avatars += 1;
+      placed[frame].push({ x, y, side });
     },
     fillRect: () => {},
     beginPath: () => {},
@@ -45,6 +55,7 @@ function fakeContext(canvas: HTMLCanvasElement) {
 }
 
 function runFrame() {
+  frameCount += 1;
   const pending = [...frames.entries()];
   frames.clear();
   act(() => pending.forEach(([, callback]) => callback(performance.now())));
@@ -59,6 +70,8 @@ beforeEach(() => {
   pictures.length = 0;
   draws.length = 0;
   placed.length = 0;
+  cleared.length = 0;
+  frameCount = 0;
   setWindowSize(1280, 800);
   vi.stubGlobal('Image', FakeImage);
   vi.stubGlobal('createImageBitmap', (source: unknown) => Promise.resolve({ source }));
@@ -112,6 +125,24 @@ describe('FloatingAgentsCanvas', () => {
       expect(Math.abs(point.x - placed[0][i].x)).toBeLessThanOrEqual(3);
       expect(Math.abs(point.y - placed[0][i].y)).toBeLessThanOrEqual(3.1);
     });
+  });
+
+  it('clears, each frame, every pixel the frame before drew an avatar on, and not the whole window', async () => {
+    render(<FloatingAgentsCanvas />);
+    await loadPictures();
+    for (let i = 0; i < 3; i += 1) runFrame();
+    expect(cleared[0]).toEqual([]);
+    for (const frame of [1, 2]) {
+      expect(cleared[frame]).toHaveLength(3);
+      placed[frame - 1].forEach((drawn, i) => {
+        const clear = cleared[frame][i];
+        expect(clear.x).toBeLessThanOrEqual(drawn.x);
+        expect(clear.y).toBeLessThanOrEqual(drawn.y);
+        expect(clear.x + clear.width).toBeGreaterThanOrEqual(drawn.x + drawn.side);
+        expect(clear.y + clear.height).toBeGreaterThanOrEqual(drawn.y + drawn.side);
+        expect(clear.width).toBeLessThanOrEqual(drawn.side + 2);
+      });
+    }
   });
 
   it('never starts when closed before the pictures have loaded, and leaves no resize listener', async () => {

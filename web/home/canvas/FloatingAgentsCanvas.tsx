@@ -1,6 +1,6 @@
 import { useRef } from 'react';
 import { diveAgentAvatar, guideAgentAvatar, linkAgentAvatar } from '../../foundation/records';
-import { avatarDrawY, avatarSet, createAvatars, stepAvatar } from './driftingAgents';
+import { avatarDrawY, avatarSet, coveringRect, createAvatars, stepAvatar, type AvatarRect } from './driftingAgents';
 import { loadPictures, scaledSprite } from './sprites';
 import { startFrameLoop, startWhenReady, useWindowCanvas, type CanvasScene } from './windowCanvas';
 
@@ -13,11 +13,19 @@ const driftingAgentsScene: CanvasScene = (canvas, context) => {
   const sprites = loadPictures(AGENT_PICTURES).then((pictures) => Promise.all(pictures.map((picture) => scaledSprite(picture, size))));
   return startWhenReady(sprites, (pictures) => {
     let avatars = createAvatars(pictures, openingWidth, canvas.width, canvas.height, Math.random);
+    // Only the squares drawn last frame are cleared: a clear of the whole
+    // window on every frame costs the renderer more than all the rest.
+    let drawn: AvatarRect[] = [];
     return startFrameLoop((time) => {
       const { width, height } = canvas;
-      context.clearRect(0, 0, width, height);
+      for (const rect of drawn) context.clearRect(rect.x, rect.y, rect.side, rect.side);
       avatars = avatars.map((avatar) => stepAvatar(avatar, width, height, Math.random));
-      for (const avatar of avatars) context.drawImage(avatar.picture, avatar.x, avatarDrawY(avatar, time), avatar.size, avatar.size);
+      drawn = [];
+      for (const avatar of avatars) {
+        const y = avatarDrawY(avatar, time);
+        context.drawImage(avatar.picture, avatar.x, y, avatar.size, avatar.size);
+        drawn.push(coveringRect(avatar.x, y, avatar.size));
+      }
     });
   });
 };

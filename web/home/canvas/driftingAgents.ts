@@ -69,3 +69,18 @@ export function stepAvatar<Picture>(avatar: Avatar<Picture>, width: number, heig
 export function avatarDrawY(avatar: Avatar<unknown>, timeMs: number): number {
   return avatar.y + BOB * Math.sin(timeMs / 1000);
 }
+
+/** A square of whole pixels, where a picture was drawn. */
+export interface AvatarRect {
+  x: number;
+  y: number;
+  side: number;
+}
+
+/**
+ * The whole pixels a picture of this side drawn at (x, y) touches: drawn at a
+ * fractional place, it covers part of one pixel more than its side.
+ */
+export function coveringRect(x: number, y: number, side: number): AvatarRect {
+  return { x: Math.floor(x), y: Math.floor(y), side: Math.ceil(side) + 1 };
+}
