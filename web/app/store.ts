@@ -9,6 +9,7 @@ import {
 } from '../foundation/store';
 import { billingReducer } from '../account';
 import { userMetricsReducer } from '../home';
+import { threadsReducer } from '../workspace';
 import { placeholderReducer } from './placeholderSlices';
 
 /** The keys the feature folders own, each with its folder's reducer. */
@@ -33,7 +34,7 @@ export const featureReducers = {
   snapshots: placeholderReducer('snapshots'),
   billing: billingReducer,
   exercise: placeholderReducer('exercise'),
-  threads: placeholderReducer('threads'),
+  threads: threadsReducer,
   organization: placeholderReducer('organization'),
   userMetrics: userMetricsReducer,
 } satisfies FeatureReducers;

@@ -39,6 +39,15 @@ beforeEach(async () => {
 const tab = (name: string) => page.getByRole('tab', { name });
 const given = (slot: string, name: string) => page.locator(`[data-slot="${slot}"] [data-given="${name}"] dd`);
 
+/** The map's viewport as React Flow draws it: its translation and scale. */
+async function mapViewport(): Promise<{ x: number; y: number; zoom: number }> {
+  const { x, y, zoom } = await page.locator('.react-flow__viewport').evaluate((el) => {
+    const matrix = new DOMMatrixReadOnly(getComputedStyle(el).transform);
+    return { x: matrix.e, y: matrix.f, zoom: matrix.a };
+  });
+  return { x: Math.round(x), y: Math.round(y), zoom: Math.round(zoom * 100) / 100 };
+}
+
 async function visit(resourceId: string, width = 1400) {
   await page.setViewportSize({ width, height: 800 });
   await page.goto(pageUrl(`/open-space/${SPACE}/${resourceId}`));
@@ -165,25 +174,32 @@ describe('the tabs', () => {
 });
 
 describe('the zoom buttons', () => {
-  it('step the map from the zoom it opens at, between 0.1 and 2', async () => {
+  it('step the map from the zoom it opens at, between 0.1 and 2, scaling it about the canvas centre', async () => {
     await analysisRuns.clear();
     await analysisRuns.script({ resourceId: PDF, steps: [{ completed: { type: 'signal' } }] });
     await visit(PDF, 1400);
-    const zoom = given('insight-map', 'zoomLevel');
-    expect(await zoom.textContent()).toBe('1');
+    await page.locator('.map-visualization .branch-node').first().waitFor();
     const zoomIn = page.getByRole('button', { name: 'Zoom in' });
     const zoomOut = page.getByRole('button', { name: 'Zoom out' });
     expect([await zoomIn.textContent(), await zoomOut.textContent()]).toEqual(['+', '−']);
+    expect(await mapViewport()).toEqual({ x: 0, y: 0, zoom: 1 });
 
-    const seen: string[] = [];
+    const seen: number[] = [];
     for (const button of [zoomIn, zoomIn, zoomIn, zoomIn, zoomIn, zoomIn]) {
+      const before = (await mapViewport()).zoom;
       await button.click();
-      seen.push((await zoom.textContent()) ?? '');
+      if (before < 2) await expect.poll(async () => (await mapViewport()).zoom).not.toBe(before);
+      seen.push((await mapViewport()).zoom);
     }
-    expect(seen).toEqual(['1.2', '1.4', '1.6', '1.8', '2', '2']);
+    expect(seen).toEqual([1.2, 1.4, 1.6, 1.8, 2, 2]);
+    // Scaled about the centre of the canvas box: x = W / 2 × (1 − z).
+    const box = (await page.locator('.map-visualization').boundingBox())!;
+    const viewport = await mapViewport();
+    expect(Math.abs(viewport.x - (box.width / 2) * (1 - 2))).toBeLessThanOrEqual(1);
+    expect(Math.abs(viewport.y - (box.height / 2) * (1 - 2))).toBeLessThanOrEqual(1);
     for (let i = 0; i < 12; i += 1) await zoomOut.click();
-    expect(await zoom.textContent()).toBe('0.1');
+    await expect.poll(async () => (await mapViewport()).zoom).toBe(0.1);
     await zoomIn.click();
-    expect(await zoom.textContent()).toBe('0.3');
+    await expect.poll(async () => (await mapViewport()).zoom).toBe(0.3);
   });
 });

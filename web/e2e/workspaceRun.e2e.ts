@@ -49,10 +49,9 @@ beforeEach(async () => {
 
 /** The run's bar, not the map's loading box of the same look. */
 const bar = () => page.locator('.analysis-progress-box:has([role="progressbar"])');
-const mapSlot = () => page.locator('[data-slot="insight-map"]');
+const mapSlot = () => page.locator('.map-visualization');
 const tab = (name: string) => page.getByRole('tab', { name });
 const toasts = (text: string) => page.getByRole('status').filter({ hasText: text });
-const given = (slot: string, name: string) => page.locator(`[data-slot="${slot}"] [data-given="${name}"] dd`);
 
 async function analyzeCalls(resourceId: string): Promise<number> {
   return (await standin.serviceCalls()).filter((call) => call === `POST /spaces/${SPACE}/analyze?resourceId=${resourceId}&forceUpdate=false`)
@@ -89,6 +88,9 @@ async function mapShows() {
   await page.clock.runFor(300);
   await mapSlot().waitFor();
 }
+
+/** The first branch of the map drawn: the stand-in names it after the analysed resource. */
+const firstBranch = () => page.locator('.map-visualization .branch-node .map-node-label').first();
 
 /** Waits until the stand-in logged this much for the run's streams. */
 async function logged(entries: string[]) {
@@ -128,7 +130,7 @@ describe('a run on the insight map', () => {
     await analysisRuns.advance(PDF);
     await expectToast(page, 'Insight analysis loaded!');
     await mapShows();
-    expect(await given('insight-map', 'analysisId').textContent()).toBe(`"analysis-${PDF}"`);
+    expect(await firstBranch().textContent()).toBe('1. Key ideas of Attention in sequence models');
     expect(await bar().count()).toBe(0);
     await expectOneRun(PDF);
     expect(await mapSlot().count()).toBe(1);
@@ -157,7 +159,7 @@ describe('a run on the insight map', () => {
     }
     await expectOneRun(PAGE);
     expect(await mapSlot().count()).toBe(1);
-    expect(await given('insight-map', 'analysisId').textContent()).toBe(`"analysis-${PAGE}"`);
+    expect(await firstBranch().textContent()).toBe('1. Key ideas of Gradient descent, step by step');
   });
 });
 
@@ -306,7 +308,7 @@ describe('leaving a resource mid-run', () => {
       await expectBar('Extraction - 0%');
       await analysisRuns.advance(PAGE);
       await mapShows();
-      expect(await given('insight-map', 'analysisId').textContent()).toBe(`"analysis-${PAGE}"`);
+      expect(await firstBranch().textContent()).toBe('1. Key ideas of Gradient descent, step by step');
       await tab('2. Highlights').click();
       // The video's memory rates its first branch "Learned"; this resource has none.
       expect(await page.locator('[data-slot="highlights"] li').allTextContents()).toEqual([

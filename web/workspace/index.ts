@@ -6,3 +6,6 @@ import type { DiscoveryLayoutProps } from './DiscoveryLayout';
 
 export type { DiscoveryLayoutProps } from './DiscoveryLayout';
 export const DiscoveryLayout = lazyScreen<DiscoveryLayoutProps>(() => import('./DiscoveryLayout').then((m) => m.DiscoveryLayout));
+
+// The notes of the open resource: the threads slice for the store.
+export { threadsReducer, type ThreadsState } from './notes/threadsSlice';

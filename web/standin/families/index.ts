@@ -17,6 +17,7 @@ import { resourcesFamily } from './resources';
 import { signInRoutes } from './signIn/routes';
 import { spaceGalleryFamily } from './spaceGallery';
 import { spacesFamily } from './spaces';
+import { threadsFamily } from './threads';
 import { usersFamily } from './users';
 
 /**
@@ -35,6 +36,7 @@ export const families: StandinFamily[] = [
   resourcesFamily,
   metricsFamily,
   memoryFamily,
+  threadsFamily,
   goalsFamily,
   bugReportsFamily,
   billingFamily,

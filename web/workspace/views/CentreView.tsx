@@ -10,7 +10,7 @@ import { ZoomButtons } from './ZoomButtons';
 import { zoomIn, zoomOut } from './zoom';
 
 // The map and its libraries load when it is first shown.
-const MapVisualization = lazy(() => import('../map/MapVisualization').then((m) => ({ default: m.MapVisualization })));
+const MapVisualization = lazy(() => import('../map/MapVisualization'));
 
 export interface CentreViewProps {
   viewType: string;

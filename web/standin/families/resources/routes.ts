@@ -1,7 +1,7 @@
 import { ok, ServiceError } from '../../http';
 import { API, type Route, type RouteContext } from '../../router';
 import { bodyFields, now } from '../../guards';
-import { ownedSpace, visibleSpace } from '../spaces/access';
+import { ownedSpace } from '../spaces/access';
 import { canSee, findResource } from '../spaces/tables';
 import { signedInProfile } from '../users/access';
 
@@ -69,7 +69,12 @@ export const resourceRoutes: Route[] = [
       const fields = bodyFields(ctx);
       if (fields.analysis_id !== ctx.params.analysisId) throw new ServiceError(400, 'analysis_id does not match the path');
       if (typeof fields.spaceId !== 'string') throw new ServiceError(400, 'Field "spaceId" must be text');
-      const space = visibleSpace(ctx, fields.spaceId);
+      // Only the owner changes a map, whoever else may see it (a public page's visitors too).
+      const shown = ctx.db.spaces.get(fields.spaceId);
+      if (shown?.sharingSetting.isPublic && shown.ownerId !== signedInProfile(ctx).id) {
+        throw new ServiceError(403, 'Only the owner may change this map');
+      }
+      const space = ownedSpace(ctx, fields.spaceId);
       const record = space.resources
         .map((r) => ctx.db.analyses.get(r.id))
         .find((a) => a?.analysis.analysis_id === ctx.params.analysisId);
