@@ -1,3 +1,4 @@
+import type { Account } from './accounts';
 import type { Db } from './db';
 import type { Route } from './router';
 
@@ -13,4 +14,6 @@ export interface StandinFamily {
   /** Puts the sample data in the family's tables; runs once every family's tables exist. */
   seed?: (db: Db) => void;
   routes: Route[];
+  /** Sign-in accounts of people in the family's sample data, beside the sample learners. */
+  accounts?: Account[];
 }

@@ -19,7 +19,7 @@ export class StandinState {
   }
 
   reset(): void {
-    this.accounts = new Accounts(SAMPLE_ACCOUNTS);
+    this.accounts = new Accounts([...SAMPLE_ACCOUNTS, ...families.flatMap((family) => family.accounts ?? [])]);
     this.db = createDb(families);
     this.scripts.clear();
     this.log.length = 0;

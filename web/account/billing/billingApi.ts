@@ -1,9 +1,9 @@
 import { createAsyncThunk } from '@reduxjs/toolkit';
-import axios from 'axios';
 import toast from 'react-hot-toast';
 import { apiClient } from '../../foundation/api';
 import type { FoundationState } from '../../foundation/store';
 import { logSupportActivity } from '../../foundation/support';
+import { bodyText } from '../serviceBody';
 import type {
   BillingEnvelope,
   CancelArgs,
@@ -20,15 +20,6 @@ import { leaveForProvider } from './providerAddress';
 // Typed for the foundation's state with this folder's key as optional, so the
 // header, which knows only the foundation's part, can dispatch the status read.
 const createBillingThunk = createAsyncThunk.withTypes<{ state: FoundationState & { billing?: BillingState } }>();
-
-/** A member of the failed answer's body, when it is a non-empty text. */
-function bodyText(error: unknown, member: 'error' | 'message'): string | undefined {
-  if (!axios.isAxiosError(error)) return undefined;
-  const body: unknown = error.response?.data;
-  if (!body || typeof body !== 'object' || !(member in body)) return undefined;
-  const text = (body as Record<string, unknown>)[member];
-  return typeof text === 'string' && text !== '' ? text : undefined;
-}
 
 function transportMessage(error: unknown): string | undefined {
   return error instanceof Error && error.message !== '' ? error.message : undefined;

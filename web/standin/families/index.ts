@@ -10,6 +10,7 @@ import { libraryFamily } from './library';
 import { linkProbeRoutes } from './linkProbes/routes';
 import { memoryFamily } from './memory';
 import { metricsFamily } from './metrics';
+import { organizationFamily } from './organization';
 import { pageAssetRoutes } from './pageAssets/routes';
 import { playlistsFamily } from './playlists';
 import { progressRoutes } from './progress/routes';
@@ -41,6 +42,7 @@ export const families: StandinFamily[] = [
   bugReportsFamily,
   billingFamily,
   libraryFamily,
+  organizationFamily,
   { name: 'progress', routes: progressRoutes },
   autoAnalysisFamily,
   { name: 'linkProbes', routes: linkProbeRoutes },
