@@ -2,10 +2,10 @@
 // load on first use, each as its route is shown.
 import { lazyScreen } from '../foundation/routes';
 
-export const OrgMembersPage = lazyScreen(() => import('./OrgMembersPage').then((m) => m.OrgMembersPage));
+export const OrgMembersPage = lazyScreen(() => import('./org/OrgMembersPage').then((m) => m.OrgMembersPage));
 export const AgentsPage = lazyScreen(() => import('./AgentsPage').then((m) => m.AgentsPage));
-export const SettingsLayout = lazyScreen(() => import('./SettingsLayout').then((m) => m.SettingsLayout));
-export const SettingsSection = lazyScreen(() => import('./SettingsSection').then((m) => m.SettingsSection));
+export const SettingsLayout = lazyScreen(() => import('./settings/SettingsLayout').then((m) => m.SettingsLayout));
+export const SettingsSection = lazyScreen(() => import('./settings/SettingsSection').then((m) => m.SettingsSection));
 export const HelpCenterPage = lazyScreen(() => import('./HelpCenterPage').then((m) => m.HelpCenterPage));
 export const UpgradePage = lazyScreen(() => import('./pricing/UpgradePage').then((m) => m.UpgradePage));
 export const OnboardingChatbot = lazyScreen(() => import('./OnboardingChatbot').then((m) => m.OnboardingChatbot));
@@ -44,3 +44,25 @@ export { useCheckoutRedirect } from './billing/useCheckoutRedirect';
 // The seats dialog the pricing page, the billing settings and the onboarding chat open.
 export const UserSeatsDialog = lazyScreen(() => import('./seats/UserSeatsDialog').then((m) => m.UserSeatsDialog));
 export type { UserSeatsDialogProps } from './seats/UserSeatsDialog';
+
+// The organisation: its calls (the onboarding chat creates one and checks
+// memberships with them), the slice and its selectors, the manager rule.
+export {
+  addOrgMember,
+  createOrganization,
+  getOrganization,
+  getOrgMemberByOrgId,
+  getOrgMembers,
+  organizationApi,
+  removeOrgMember,
+  updateOrgMember,
+} from './org/organizationApi';
+export {
+  organizationReducer,
+  selectOrganization,
+  selectOrganizationError,
+  selectOrganizationLoading,
+  type OrganizationState,
+} from './org/organizationSlice';
+export { isOrgManager } from './org/isOrgManager';
+export { MemberStatus, OrgRole, type Organization, type OrgMember } from './org/orgTypes';

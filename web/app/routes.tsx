@@ -57,7 +57,7 @@ export const appRoutes: RouteObject[] = [
   },
   guardedMain('/resources', <ResourcesPage />),
   guardedMain('/agents', <AgentsPage />),
-  guardedMain('/settings', <SettingsLayout workspaceName="Brambleworth" />, [
+  guardedMain('/settings', <SettingsLayout />, [
     { index: true, element: <Navigate to="general" replace /> },
     { path: 'org-members', element: <OrgMembersPage /> },
     { path: ':section', element: <SettingsSection /> },

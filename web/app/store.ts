@@ -7,7 +7,7 @@ import {
   spacesReducer,
   userReducer,
 } from '../foundation/store';
-import { billingReducer } from '../account';
+import { billingReducer, organizationReducer } from '../account';
 import { userMetricsReducer } from '../home';
 import { threadsReducer } from '../workspace';
 import { placeholderReducer } from './placeholderSlices';
@@ -35,7 +35,7 @@ export const featureReducers = {
   billing: billingReducer,
   exercise: placeholderReducer('exercise'),
   threads: threadsReducer,
-  organization: placeholderReducer('organization'),
+  organization: organizationReducer,
   userMetrics: userMetricsReducer,
 } satisfies FeatureReducers;
 
