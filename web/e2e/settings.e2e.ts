@@ -124,13 +124,15 @@ describe('the billing section', () => {
   }
 
   it('reads the status three times with the header\'s, the payments twice and the plans once, then rests', async () => {
-    // The header's read waits until the section is up, so the section's own first read brings the plan name.
-    let heldHeaderRead = false;
+    // The header's read waits until the section has asked too, so the section
+    // starts without a plan name and the first answer brings one.
+    let reads = 0;
+    let sectionAsked!: () => void;
+    const bothAsked = new Promise<void>((resolve) => (sectionAsked = resolve));
     const holdHeaderRead = async (route: Route) => {
-      if (!heldHeaderRead) {
-        heldHeaderRead = true;
-        await page.getByText('Loading billing information...').waitFor();
-      }
+      reads += 1;
+      if (reads === 1) await bothAsked;
+      else sectionAsked();
       await route.continue();
     };
     await page.route('**/api/v1/billing/subscription', holdHeaderRead);
