@@ -79,15 +79,24 @@ describe('who manages the members', () => {
 describe('the add and edit popover', () => {
   const ORG: Organization = { id: 'org-1', orgName: 'Readers', owner: { id: 'me', name: 'Me' } };
 
-  it('checks the address and the roles before sending anything', async () => {
-    const { user } = await openPage(ORG, [OWNER_ROW]);
-    await user.click(screen.getByRole('button', { name: 'Add Member' }));
-    const popover = screen.getByRole('dialog', { name: 'Add Member to Readers' });
-    await user.type(within(popover).getByLabelText('Email'), '   ');
+  const openAdding = async () => {
+    const rendered = await openPage(ORG, [OWNER_ROW]);
+    await rendered.user.click(screen.getByRole('button', { name: 'Add Member' }));
+    return { ...rendered, popover: screen.getByRole('dialog', { name: 'Add Member to Readers' }) };
+  };
+  const lookups = () => seen.filter((r) => r.url.includes('/users/email/'));
+
+  it('asks for an address before looking anyone up', async () => {
+    const { user, popover } = await openAdding();
     await user.click(within(popover).getByRole('button', { name: 'Add Member' }));
     expect(within(popover).getByRole('alert')).toHaveTextContent('Please enter a valid email.');
+    expect([...writes(), ...lookups()]).toEqual([]);
+  });
 
-    await user.type(within(popover).getByLabelText('Email'), 'new@test');
+  it('offers no owner role, and asks for a role before sending anything, keeping the address', async () => {
+    const { user, popover } = await openAdding();
+    await user.click(within(popover).getByLabelText('Email'));
+    await user.paste('new@test');
     await user.click(within(popover).getByRole('combobox', { name: 'Roles' }));
     const choices = screen.getByRole('listbox');
     expect(within(choices).getAllByRole('option').map((o) => o.textContent)).toEqual(['Member', 'Admin', 'Viewer']);
@@ -96,8 +105,7 @@ describe('the add and edit popover', () => {
     await user.click(within(popover).getByRole('button', { name: 'Add Member' }));
     expect(within(popover).getByRole('alert')).toHaveTextContent('Please select at least one role.');
     expect(within(popover).getByLabelText('Email')).toHaveValue('new@test');
-    expect(writes()).toEqual([]);
-    expect(seen.filter((r) => r.url.includes('/users/email/'))).toEqual([]);
+    expect([...writes(), ...lookups()]).toEqual([]);
   });
 
   it('says no organisation was found when the one it holds has no id', async () => {
@@ -108,12 +116,12 @@ describe('the add and edit popover', () => {
     expect(within(popover).getByRole('alert')).toHaveTextContent('No organization found.');
   });
 
-  it('keeps an owner role when editing a member who has it, and starts afresh after closing', async () => {
+  it('keeps an owner role when editing a member who has it, and sends the member as active', async () => {
     let sent: unknown;
     server.use(
       http.put(serviceUrl('members/:id'), async ({ request }) => {
         sent = await request.json();
-        return HttpResponse.json({ success: true, data: { ...person('co', 'Cora', ['owner', 'admin']), status: 'active' } });
+        return HttpResponse.json({ success: true, data: person('co', 'Cora', ['owner', 'admin']) });
       }),
     );
     const { user } = await openPage(ORG, [OWNER_ROW, person('co', 'Cora', ['owner'], 'suspended')]);
@@ -126,13 +134,16 @@ describe('the add and edit popover', () => {
     await user.keyboard('{Escape}');
     await user.click(within(popover).getByRole('button', { name: 'Update Member' }));
     await waitFor(() => expect(sent).toEqual({ orgRoles: ['owner', 'admin'], status: 'active' }));
-    await screen.findByText('Member updated successfully');
+    expect(await screen.findByText('Member updated successfully')).toBeInTheDocument();
+  });
 
+  it('starts afresh for adding after an edit was closed', async () => {
+    const { user } = await openPage(ORG, [OWNER_ROW, person('co', 'Cora', ['admin'])]);
     await user.click(screen.getByRole('button', { name: 'Edit Cora' }));
     await user.keyboard('{Escape}');
     await user.click(screen.getByRole('button', { name: 'Add Member' }));
     const adding = screen.getByRole('dialog', { name: 'Add Member to Readers' });
     expect(within(adding).getByLabelText('Email')).toHaveValue('');
-    expect(within(adding).getByRole('combobox', { name: 'Roles' })).toHaveTextContent('Member');
+    expect(within(adding).getByRole('combobox', { name: 'Roles' })).toHaveTextContent(/^Member$/);
   });
 });
