@@ -12,6 +12,7 @@ export default defineConfig({
     include: ['**/*.e2e.ts'],
     environment: 'node',
     globalSetup: ['./harness/globalSetup.ts'],
+    setupFiles: ['./harness/fileSetup.ts'],
     fileParallelism: false,
     testTimeout: 30_000,
     // A poll waits for a condition (a debounced request, an answer drawn); on
