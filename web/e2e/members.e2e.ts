@@ -151,9 +151,16 @@ describe('changing and removing members', () => {
 });
 
 describe('an admin who owns no organisation', () => {
-  it('sees the failure and an unchanged table when demoted on the service before saving', async () => {
-    const { page: adminPage } = await openPage();
+  let adminPage: Page;
+
+  // A second sign-in costs seconds on a busy machine: it belongs to the
+  // set-up, not to the test's own time.
+  beforeAll(async () => {
+    ({ page: adminPage } = await openPage({ forWholeFile: true }));
     await signInAs(adminPage, ADA);
+  });
+
+  it('sees the failure and an unchanged table when demoted on the service before saving', async () => {
     await adminPage.goto(pageUrl('/org-members'));
     await row(adminPage, 'Milo Fenwick').getByRole('button', { name: 'Edit Milo Fenwick' }).click();
     await chooseRoles(adminPage, ['Admin']);
