@@ -9,7 +9,7 @@ import OutlinedInput from '@mui/material/OutlinedInput';
 import Popover from '@mui/material/Popover';
 import Select, { type SelectChangeEvent } from '@mui/material/Select';
 import TextField from '@mui/material/TextField';
-import type { FormEvent } from 'react';
+import { useRef, type FormEvent } from 'react';
 import { OrgRole } from './orgTypes';
 
 /** The roles a manager can give; "owner" is never offered. */
@@ -50,9 +50,16 @@ export function MemberPopover({
   onSubmit,
   onClose,
 }: MemberPopoverProps) {
+  const paper = useRef<HTMLDivElement>(null);
+  const submitButton = useRef<HTMLButtonElement>(null);
   const submit = (event: FormEvent) => {
     event.preventDefault();
-    if (!isSubmitting) onSubmit();
+    if (isSubmitting) return;
+    // The button disables itself while the call runs, and a disabled button
+    // drops the focus to the page, out of reach of the popover's Escape and
+    // Tab: the popover takes the focus first.
+    if (document.activeElement === submitButton.current) paper.current?.focus();
+    onSubmit();
   };
   const changeRoles = (event: SelectChangeEvent<string[]>) => {
     const { value } = event.target;
@@ -68,7 +75,7 @@ export function MemberPopover({
       onClose={onClose}
       anchorOrigin={{ vertical: 'bottom', horizontal: 'right' }}
       transformOrigin={{ vertical: 'top', horizontal: 'right' }}
-      slotProps={{ paper: { className: 'member-popover', role: 'dialog', 'aria-labelledby': 'member-popover-title' } }}
+      slotProps={{ paper: { ref: paper, className: 'member-popover', role: 'dialog', 'aria-labelledby': 'member-popover-title' } }}
     >
       <form className="member-popover-form" onSubmit={submit} noValidate>
         <h3 id="member-popover-title" className="member-popover-title">
@@ -113,6 +120,7 @@ export function MemberPopover({
           </Alert>
         )}
         <Button
+          ref={submitButton}
           type="submit"
           variant="contained"
           fullWidth

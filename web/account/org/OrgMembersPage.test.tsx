@@ -137,6 +137,27 @@ describe('the add and edit popover', () => {
     expect(await screen.findByText('Member updated successfully')).toBeInTheDocument();
   });
 
+  it('holds the focus while saving, so Escape closes the popover after a refusal and the row keeps its roles', async () => {
+    let refuse = () => {};
+    server.use(
+      http.put(serviceUrl('members/:id'), async () => {
+        await new Promise<void>((resolve) => (refuse = resolve));
+        return HttpResponse.json({ success: false, error: 'Only the owner and admins can change members' }, { status: 403 });
+      }),
+    );
+    const { user } = await openPage(ORG, [OWNER_ROW, person('co', 'Cora', ['member'])]);
+    await user.click(screen.getByRole('button', { name: 'Edit Cora' }));
+    const popover = screen.getByRole('dialog', { name: 'Edit Member' });
+    await user.click(within(popover).getByRole('button', { name: 'Update Member' }));
+    expect(await within(popover).findByRole('button', { name: 'Updating...' })).toBeDisabled();
+    expect(popover).toHaveFocus();
+    refuse();
+    expect(await within(popover).findByText('Failed to update member. Please try again.')).toBeInTheDocument();
+    await user.keyboard('{Escape}');
+    await waitFor(() => expect(screen.queryByRole('dialog')).not.toBeInTheDocument());
+    expect(within(rowOf('Cora')).getAllByRole('cell')[2].textContent).toBe('member');
+  });
+
   it('starts afresh for adding after an edit was closed', async () => {
     const { user } = await openPage(ORG, [OWNER_ROW, person('co', 'Cora', ['admin'])]);
     await user.click(screen.getByRole('button', { name: 'Edit Cora' }));
