@@ -11,7 +11,6 @@ const shotsDir = join(import.meta.dirname, '../../build/e2e-screenshots');
 const API = '/api/v1';
 
 beforeAll(async () => {
-  await standin.reset();
   mkdirSync(shotsDir, { recursive: true });
 });
 

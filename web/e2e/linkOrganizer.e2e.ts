@@ -18,7 +18,6 @@ const GREETING_PICK = "Let's first pick space you want to save or create...";
 let page: Page;
 
 beforeAll(async () => {
-  await standin.reset();
   ({ page } = await openPage({ forWholeFile: true, clock: true, support: { launcher: false } }));
   await signInAs(page, DEMO);
 });

@@ -14,7 +14,6 @@ const openPage = chromiumPages();
 let page: Page;
 
 beforeAll(async () => {
-  await standin.reset();
   ({ page } = await openPage({ forWholeFile: true, clock: true, support: { launcher: false } }));
   await signInAs(page, DEMO);
 });

@@ -1,7 +1,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Locator, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { DEMO, expectToast, pageUrl, signInAs } from './harness/app';
 import { chromiumPages, pauseClock } from './harness/browser';
 import { standin } from './harness/standinControl';
@@ -33,13 +33,8 @@ let page: Page;
 
 beforeAll(async () => {
   mkdirSync(shotsDir, { recursive: true });
-  await standin.reset();
   ({ page } = await openPage({ forWholeFile: true }));
   await signInAs(page, DEMO);
-});
-
-afterAll(async () => {
-  await standin.reset();
 });
 
 describe('the sixty-resource space', () => {

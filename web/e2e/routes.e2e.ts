@@ -2,7 +2,6 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { DEMO, currentPath, pageUrl, signInAs, waitForPath } from './harness/app';
 import { chromiumPages } from './harness/browser';
-import { standin } from './harness/standinControl';
 
 const openPage = chromiumPages();
 
@@ -14,10 +13,6 @@ async function screensAt(page: Page, path: string, landing: string, expected: nu
   await page.waitForFunction((count) => document.querySelectorAll('[data-screen]').length >= count, expected);
   return page.locator('[data-screen]').evaluateAll((nodes) => nodes.map((n) => n.getAttribute('data-screen') ?? ''));
 }
-
-beforeAll(async () => {
-  await standin.reset();
-});
 
 describe('the route table without a sign-in', () => {
   it.each([

@@ -1,5 +1,5 @@
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { DEMO, currentPath, expectToast, pageUrl, signInAs, toastsGone, waitForPath } from './harness/app';
 import { chromiumPages } from './harness/browser';
 import { standin } from './harness/standinControl';
@@ -24,13 +24,8 @@ async function spaceGets(spaceId: string): Promise<string[]> {
 let page: Page;
 
 beforeAll(async () => {
-  await standin.reset();
   ({ page } = await openPage({ forWholeFile: true }));
   await signInAs(page, DEMO);
-});
-
-afterAll(async () => {
-  await standin.reset();
 });
 
 describe('a space by its private address', () => {

@@ -14,7 +14,6 @@ const API = '/api/v1';
 let page: Page;
 
 beforeAll(async () => {
-  await standin.reset();
   ({ page } = await openPage({ forWholeFile: true }));
   await signInAs(page, LIBRARY);
   mkdirSync(shotsDir, { recursive: true });

@@ -1,10 +1,9 @@
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { analysisRuns } from './harness/analysisRuns';
 import { DEMO, pageUrl, signInAs } from './harness/app';
 import { chromiumPages } from './harness/browser';
-import { standin } from './harness/standinControl';
 
 // The workspace's panes, tabs and zoom, measured by the boxes chromium draws.
 // Runs that do not matter here are held open without a message.
@@ -22,13 +21,8 @@ const PAGE = 'res-gd-page';
 let page: Page;
 
 beforeAll(async () => {
-  await standin.reset();
   ({ page } = await openPage({ forWholeFile: true }));
   await signInAs(page, DEMO);
-});
-
-afterAll(async () => {
-  await standin.reset();
 });
 
 beforeEach(async () => {

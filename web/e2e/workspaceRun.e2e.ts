@@ -1,6 +1,6 @@
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { RunStep } from '../standin/families/analysisRuns/tables';
 import { analysisRuns } from './harness/analysisRuns';
 import { DEMO, expectToast, pageUrl, signInAs } from './harness/app';
@@ -31,15 +31,10 @@ const completed = (type: 'signal' | 'question', hasFollowUp = false): RunStep =>
 let page: Page;
 
 beforeAll(async () => {
-  await standin.reset();
   ({ page } = await openPage({ forWholeFile: true, clock: true }));
   // A wait that does not end fails on its own, before the test's time is up.
   page.setDefaultTimeout(15_000);
   await signInAs(page, DEMO);
-});
-
-afterAll(async () => {
-  await standin.reset();
 });
 
 beforeEach(async () => {
