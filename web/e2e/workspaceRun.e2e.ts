@@ -264,6 +264,9 @@ describe('a run that cannot go on', () => {
     await tab('2. Highlights').click();
     await tab('1. Insight Map').click();
     await expectBar('Extraction - 0%');
+    // The bar shows before the new stream connects, and until then the
+    // dropped run is the one playing: a step let go then is lost on it.
+    await expect.poll(async () => (await analysisRuns.log()).filter((entry) => entry === `${PAGE} connected`)).toHaveLength(2);
     await analysisRuns.advance(PAGE);
     await mapShows();
     expect(await analyzeCalls(PAGE)).toBe(2);
