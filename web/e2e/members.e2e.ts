@@ -165,13 +165,7 @@ describe('an admin who owns no organisation', () => {
     await row(adminPage, 'Milo Fenwick').getByRole('button', { name: 'Edit Milo Fenwick' }).click();
     await chooseRoles(adminPage, ['Admin']);
 
-    const { sessionToken } = (await (
-      await fetch(`${inject('standinOrigin')}/__standin/session`, {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ email: DEMO.email }),
-      })
-    ).json()) as { sessionToken: string };
+    const sessionToken = await standin.session(DEMO.email);
     const demoted = await fetch(`${inject('standinOrigin')}/api/v1/members/member-ada`, {
       method: 'PUT',
       headers: { Authorization: `Bearer ${sessionToken}`, 'Content-Type': 'application/json' },
