@@ -27,7 +27,7 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 "$wait_for_window_manager" || fail "openbox did not start managing windows"
 
-(cd "$repo/web" && exec npx tsx standin/cli.ts --port 8787) >"$work/standin.log" 2>&1 &
+(cd "$repo/web" && exec ./node_modules/.bin/tsx standin/cli.ts --port 8787) >"$work/standin.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do curl -s -o /dev/null http://127.0.0.1:8787/ && break; sleep 0.2; done
 

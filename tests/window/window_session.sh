@@ -28,7 +28,7 @@ start_desktop() { # wait-for-window-manager
 }
 
 start_standin() { # repository
-  (cd "$1/web" && exec npx tsx standin/cli.ts --port 8787) >"$work/standin.log" 2>&1 &
+  (cd "$1/web" && exec ./node_modules/.bin/tsx standin/cli.ts --port 8787) >"$work/standin.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do curl -s -o /dev/null http://127.0.0.1:8787/ && break; sleep 0.2; done
 }
