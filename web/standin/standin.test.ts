@@ -1,17 +1,12 @@
 // @vitest-environment node
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type Standin } from './server';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { standinForTests } from './testStandin';
 
-let standin: Standin;
+const running = standinForTests();
 let token: string;
 
-beforeAll(async () => {
-  standin = await startStandin({ port: 0, progressStepMs: 5 });
-});
-afterAll(() => standin.close());
 beforeEach(() => {
-  standin.state.reset();
-  token = standin.state.accounts.sessionFor('demo@brambleworth.test');
+  token = running.standin.state.accounts.sessionFor('demo@brambleworth.test');
 });
 
 function call(method: string, path: string, options: { body?: unknown; token?: string | null; headers?: Record<string, string> } = {}) {
@@ -19,7 +14,7 @@ function call(method: string, path: string, options: { body?: unknown; token?: s
   const bearer = options.token === undefined ? token : options.token;
   if (bearer) headers.Authorization = `Bearer ${bearer}`;
   if (options.body !== undefined) headers['Content-Type'] = 'application/json';
-  return fetch(`${standin.origin}${path}`, {
+  return fetch(`${running.standin.origin}${path}`, {
     method,
     headers,
     body: options.body === undefined ? undefined : JSON.stringify(options.body),
@@ -64,7 +59,7 @@ describe('the stand-in service', () => {
     const accept = (spaceId: string, body: unknown, bearer?: string | null) =>
       call('POST', `/api/v1/spaces/${spaceId}/accept-invitation`, { body, token: bearer });
     const statusOfDemo = () =>
-      standin.state.db.spaces.get('space-club')!.sharingSetting.sharedUsers.find((s) => s.inviteEmail === 'demo@brambleworth.test')!
+      running.standin.state.db.spaces.get('space-club')!.sharingSetting.sharedUsers.find((s) => s.inviteEmail === 'demo@brambleworth.test')!
         .invitationStatus;
 
     it.each([
@@ -84,7 +79,7 @@ describe('the stand-in service', () => {
       ['no identity', 'space-club', {}, null],
       ['an invitation of another account, with a session', 'space-club', { userId: 'user-demo' }, 'bea'],
     ])('refuses %s with 403 and a text', async (_case, spaceId, body, bearer) => {
-      const session = bearer === 'bea' ? standin.state.accounts.sessionFor('bea@brambleworth.test') : bearer;
+      const session = bearer === 'bea' ? running.standin.state.accounts.sessionFor('bea@brambleworth.test') : bearer;
       const answer = await accept(spaceId, body, session);
       expect(answer.status).toBe(403);
       expect(((await answer.json()) as { error: string }).error).not.toBe('');
@@ -93,7 +88,7 @@ describe('the stand-in service', () => {
   });
 
   it('answers a preflight from another origin with what the page needs', async () => {
-    const answer = await fetch(`${standin.origin}/api/v1/spaces/space-ml/shared-users`, {
+    const answer = await fetch(`${running.standin.origin}/api/v1/spaces/space-ml/shared-users`, {
       method: 'OPTIONS',
       headers: { Origin: 'http://localhost:9527', 'Access-Control-Request-Method': 'DELETE', 'Access-Control-Request-Headers': 'authorization,content-type' },
     });
@@ -125,11 +120,11 @@ describe('the stand-in service', () => {
   });
 
   it('delays an answer that is only scripted to wait, and drops one scripted to drop', async () => {
-    standin.state.scripts.add({ method: 'GET', path: '/api/v1/spaces/space-ml', delayMs: 60, times: 1 });
+    running.standin.state.scripts.add({ method: 'GET', path: '/api/v1/spaces/space-ml', delayMs: 60, times: 1 });
     const started = Date.now();
     expect((await call('GET', '/api/v1/spaces/space-ml')).status).toBe(200);
     expect(Date.now() - started).toBeGreaterThanOrEqual(50);
-    standin.state.scripts.add({ method: 'GET', path: '/api/v1/spaces/space-ml', drop: true });
+    running.standin.state.scripts.add({ method: 'GET', path: '/api/v1/spaces/space-ml', drop: true });
     await expect(call('GET', '/api/v1/spaces/space-ml')).rejects.toThrow();
   });
 
@@ -137,7 +132,7 @@ describe('the stand-in service', () => {
     expect((await call('DELETE', '/api/v1/spaces/space-web')).status).toBe(200);
     expect((await call('GET', '/api/v1/spaces/space-web')).status).toBe(404);
     await call('POST', '/__standin/reset');
-    token = standin.state.accounts.sessionFor('demo@brambleworth.test');
+    token = running.standin.state.accounts.sessionFor('demo@brambleworth.test');
     expect((await call('GET', '/api/v1/spaces/space-web')).status).toBe(200);
   });
 
@@ -158,7 +153,7 @@ describe('the stand-in service', () => {
   });
 
   it('plays a scripted stream and then ends it as asked', async () => {
-    standin.state.scripts.add({
+    running.standin.state.scripts.add({
       method: 'GET',
       path: '/api/v1/resources/r9/analysis-progress',
       stream: { events: [{ data: { status: 'analysis', percent: 5 } }, { data: 'not json' }], end: 'close' },
@@ -195,7 +190,7 @@ describe('the stand-in sign-in', () => {
   });
 
   it('takes scripted answers like the service paths do', async () => {
-    standin.state.scripts.add({ method: 'POST', path: '/__standin/auth/sign-in', status: 503, body: { errorMessage: 'Sign-in is down' } });
+    running.standin.state.scripts.add({ method: 'POST', path: '/__standin/auth/sign-in', status: 503, body: { errorMessage: 'Sign-in is down' } });
     const answer = await signIn({ email: 'demo@brambleworth.test', name: 'Demo Learner' });
     expect(answer.status).toBe(503);
     expect(await answer.json()).toEqual({ errorMessage: 'Sign-in is down' });
@@ -227,7 +222,7 @@ describe('the bug-report receiver', () => {
     const { id } = (await answer.json()) as { id: string };
     const listed = (await (await call('GET', '/__standin/bug-reports', { token: null })).json()) as Record<string, unknown>[];
     expect(listed).toEqual([{ ...report, id, receivedAt: expect.any(String) }]);
-    standin.state.reset();
+    running.standin.state.reset();
     expect(await (await call('GET', '/__standin/bug-reports', { token: null })).json()).toEqual([]);
   });
 

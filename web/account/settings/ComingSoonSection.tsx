@@ -1,6 +1,6 @@
 import { comingSoonContent } from './comingSoonContent';
 
-/** A section still to come: what it will hold. The name comes from the address and is shown as text. */
+/** A settings section that has no controls: its heading, what it is for and what it lists. The name comes from the address and is shown as text. */
 export function ComingSoonSection({ sectionName }: { sectionName: string }) {
   const { heading, description, items } = comingSoonContent(sectionName);
   return (

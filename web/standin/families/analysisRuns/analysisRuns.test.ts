@@ -1,22 +1,17 @@
 // @vitest-environment node
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type Standin } from '../../server';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { standinForTests } from '../../testStandin';
 import type { AnalysisRunScript, AnalysisStreamEvent } from './tables';
 
-let standin: Standin;
+const running = standinForTests();
 let token: string;
 
-beforeAll(async () => {
-  standin = await startStandin({ port: 0, progressStepMs: 5 });
-});
-afterAll(() => standin.close());
 beforeEach(() => {
-  standin.state.reset();
-  token = standin.state.accounts.sessionFor('demo@brambleworth.test');
+  token = running.standin.state.accounts.sessionFor('demo@brambleworth.test');
 });
 
 const post = (path: string, body?: unknown) =>
-  fetch(`${standin.origin}${path}`, {
+  fetch(`${running.standin.origin}${path}`, {
     method: 'POST',
     headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
@@ -25,10 +20,10 @@ const script = (runs: AnalysisRunScript | AnalysisRunScript[]) => post('/__stand
 const advance = (resourceId: string, count = 1) => post('/__standin/analysis-runs/advance', { resourceId, count });
 const analyze = (resourceId: string) => post(`/api/v1/spaces/space-ml/analyze?resourceId=${resourceId}&forceUpdate=false`);
 const openStream = (resourceId: string, signal?: AbortSignal) =>
-  fetch(`${standin.origin}/api/v1/resources/${resourceId}/analysis-progress`, { signal });
+  fetch(`${running.standin.origin}/api/v1/resources/${resourceId}/analysis-progress`, { signal });
 
 async function streamLog(): Promise<string[]> {
-  const log = (await (await fetch(`${standin.origin}/__standin/analysis-streams`)).json()) as AnalysisStreamEvent[];
+  const log = (await (await fetch(`${running.standin.origin}/__standin/analysis-streams`)).json()) as AnalysisStreamEvent[];
   return log.map((e) => [e.resourceId, e.event, e.by ?? e.status].filter(Boolean).join(' '));
 }
 
@@ -136,7 +131,7 @@ describe('scripted analysis runs', () => {
 
   it('goes back to the sample scripts with an empty log when cleared', async () => {
     await script({ resourceId: 'res-nn-video', neverOpens: true });
-    await fetch(`${standin.origin}/__standin/analysis-runs`, { method: 'DELETE' });
+    await fetch(`${running.standin.origin}/__standin/analysis-runs`, { method: 'DELETE' });
     const sample = collect(await openStream('res-nn-video'));
     await analyze('res-nn-video');
     await until(() => sample.messages.length > 0);

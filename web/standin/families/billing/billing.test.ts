@@ -1,21 +1,16 @@
 // @vitest-environment node
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type Standin } from '../../server';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { standinForTests } from '../../testStandin';
 
-let standin: Standin;
+const running = standinForTests();
 let token: string;
 
-beforeAll(async () => {
-  standin = await startStandin({ port: 0, progressStepMs: 5 });
-});
-afterAll(() => standin.close());
 beforeEach(() => {
-  standin.state.reset();
-  token = standin.state.accounts.sessionFor('demo@brambleworth.test');
+  token = running.standin.state.accounts.sessionFor('demo@brambleworth.test');
 });
 
 async function call(method: string, path: string, body?: unknown, headers: Record<string, string> = {}) {
-  const answer = await fetch(`${standin.origin}${path}`, {
+  const answer = await fetch(`${running.standin.origin}${path}`, {
     method,
     headers: { Authorization: `Bearer ${token}`, ...(body === undefined ? {} : { 'Content-Type': 'application/json' }), ...headers },
     body: body === undefined ? undefined : JSON.stringify(body),
@@ -53,7 +48,7 @@ describe('the stand-in billing', () => {
       { Origin: 'http://localhost:9527' },
     );
     const url: string = checkout.body.data.url;
-    expect(url.startsWith(`${standin.origin}/__standin/provider/checkout/`)).toBe(true);
+    expect(url.startsWith(`${running.standin.origin}/__standin/provider/checkout/`)).toBe(true);
     const page = (await call('GET', new URL(url).pathname)).body;
     expect(page).toContain('Team (yearly)');
     expect(page).toContain('&lt;b&gt;HALF&lt;/b&gt;');

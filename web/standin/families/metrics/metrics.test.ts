@@ -1,21 +1,15 @@
 // @vitest-environment node
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type Standin } from '../../server';
+import { describe, expect, it } from 'vitest';
+import { standinForTests } from '../../testStandin';
 import type { learningMetrics } from './figures';
 
 type Metrics = ReturnType<typeof learningMetrics>;
 
-let standin: Standin;
-
-beforeAll(async () => {
-  standin = await startStandin({ port: 0, progressStepMs: 5 });
-});
-afterAll(() => standin.close());
-beforeEach(() => standin.state.reset());
+const running = standinForTests();
 
 async function metrics(email: string, query: string) {
-  const token = standin.state.accounts.sessionFor(email);
-  const answer = await fetch(`${standin.origin}/api/v1/resources/metrics?${query}`, { headers: { Authorization: `Bearer ${token}` } });
+  const token = running.standin.state.accounts.sessionFor(email);
+  const answer = await fetch(`${running.standin.origin}/api/v1/resources/metrics?${query}`, { headers: { Authorization: `Bearer ${token}` } });
   return { status: answer.status, body: (await answer.json()) as Metrics };
 }
 
@@ -44,7 +38,7 @@ describe('the stand-in metrics', () => {
 
   it('answers as scripted for one duration and as usual for the others', async () => {
     const scripted = { today: {}, summary: { averageEfficiency: 1.25 }, trend: [] };
-    await fetch(`${standin.origin}/__standin/metrics`, {
+    await fetch(`${running.standin.origin}/__standin/metrics`, {
       method: 'POST',
       headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify({ duration: 30, body: scripted }),

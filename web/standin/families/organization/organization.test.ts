@@ -1,27 +1,21 @@
 // @vitest-environment node
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type Standin } from '../../server';
+import { describe, expect, it } from 'vitest';
+import { standinForTests } from '../../testStandin';
 import { ORG_PEOPLE, SAMPLE_MEMBERSHIP_IDS as IDS } from './seed';
 
-let standin: Standin;
-
-beforeAll(async () => {
-  standin = await startStandin({ port: 0, progressStepMs: 5 });
-});
-afterAll(() => standin.close());
-beforeEach(() => standin.state.reset());
+const running = standinForTests();
 
 const DEMO = 'demo@brambleworth.test';
 
 /** Signs in a person with a profile, giving the stand-in a sign-in account for them when it has none. */
 function tokenFor(email: string): string {
-  const name = [...standin.state.db.users.values()].find((u) => u.email === email)?.name ?? email;
-  standin.state.accounts.signIn(email, name, true);
-  return standin.state.accounts.sessionFor(email);
+  const name = [...running.standin.state.db.users.values()].find((u) => u.email === email)?.name ?? email;
+  running.standin.state.accounts.signIn(email, name, true);
+  return running.standin.state.accounts.sessionFor(email);
 }
 
 async function call(as: string, method: string, path: string, body?: unknown) {
-  const answer = await fetch(`${standin.origin}/api/v1/${path}`, {
+  const answer = await fetch(`${running.standin.origin}/api/v1/${path}`, {
     method,
     headers: { Authorization: `Bearer ${tokenFor(as)}`, ...(body === undefined ? {} : { 'Content-Type': 'application/json' }) },
     body: body === undefined ? undefined : JSON.stringify(body),
@@ -102,14 +96,14 @@ describe('the stand-in organisation', () => {
   it('puts the sample organisation back on its own reset, keeping sessions alive', async () => {
     await call(DEMO, 'DELETE', `members/${IDS.viewer}`);
     await call(ORG_PEOPLE.outsider.email, 'POST', 'organization-profile', { orgName: 'Noor Reads' });
-    const token = standin.state.accounts.sessionFor(DEMO);
-    expect((await fetch(`${standin.origin}/__standin/organization/reset`, { method: 'POST' })).status).toBe(204);
+    const token = running.standin.state.accounts.sessionFor(DEMO);
+    expect((await fetch(`${running.standin.origin}/__standin/organization/reset`, { method: 'POST' })).status).toBe(204);
     expect(await memberNames()).toHaveLength(5);
     expect((await call(ORG_PEOPLE.outsider.email, 'GET', 'users/email/noor%40brambleworth.test')).body.ownedOrg).toBeUndefined();
-    expect(standin.state.accounts.accountOfSession(token)?.email).toBe(DEMO);
+    expect(running.standin.state.accounts.accountOfSession(token)?.email).toBe(DEMO);
   });
 
   it('lets the admin sign in from the start', () => {
-    expect(standin.state.accounts.signIn(ORG_PEOPLE.admin.email, '', false)).not.toBeNull();
+    expect(running.standin.state.accounts.signIn(ORG_PEOPLE.admin.email, '', false)).not.toBeNull();
   });
 });
