@@ -51,6 +51,7 @@ bool ConnectionStream::await_request(int stop) {
 void ConnectionStream::begin_request() {
   deadline_ = std::chrono::steady_clock::now() + limits_.request_time;
   taken_ = 0;
+  discarding_ = false;
 }
 
 int ConnectionStream::time_left() const {
@@ -91,12 +92,26 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+  if (discarding_) return static_cast<ssize_t>(size);
+  return send_part(ptr, size);
+}
+
+ssize_t ConnectionStream::send_part(const char* ptr, size_t size) {
   if (!is_writable()) return -1;
   ssize_t sent;
   do {
     sent = ::send(socket_, ptr, size, MSG_NOSIGNAL);
   } while (sent < 0 && errno == EINTR);
   return sent;
+}
+
+bool ConnectionStream::write_all(std::span<const char> bytes) {
+  while (!bytes.empty()) {
+    const auto sent = send_part(bytes.data(), bytes.size());
+    if (sent <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(sent));
+  }
+  return true;
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <span>
 
 #include "server/connection_limits.h"
 
@@ -21,8 +22,16 @@ class ConnectionStream : public httplib::Stream {
   // Waits for the next request's first byte, up to the idle time; false when
   // none came, the client left, or `stop` (a descriptor) became readable.
   bool await_request(int stop);
-  // Starts the clock and the byte count of the request that has begun.
+  // Starts the clock and the byte count of the request that has begun, and
+  // writes reach the client again.
   void begin_request();
+  // Until the next request, writes reach nobody: the request's answer went
+  // to the client another way, and the HTTP layer's own must not follow it.
+  void discard_writes() { discarding_ = true; }
+  // Writes the whole of `bytes`, even while writes are discarded, waiting on
+  // the client for each part up to the write time; false when the client is
+  // gone or too slow.
+  bool write_all(std::span<const char> bytes);
   // The request went past its byte limit or its time; the connection ends.
   bool overran() const { return overran_; }
 
@@ -35,6 +44,9 @@ class ConnectionStream : public httplib::Stream {
   socket_t socket() const override { return socket_; }
 
  private:
+  // Sends what the client takes of `ptr` once it can take any, within the
+  // write time.
+  ssize_t send_part(const char* ptr, size_t size);
   // Milliseconds left of the request's time, at least 0.
   int time_left() const;
 
@@ -43,6 +55,7 @@ class ConnectionStream : public httplib::Stream {
   std::chrono::steady_clock::time_point deadline_;
   std::size_t taken_ = 0;  // bytes of this request handed to the HTTP layer
   bool overran_ = false;
+  bool discarding_ = false;
   // Bytes received and not yet taken; they may begin the next request.
   std::array<char, 16 * 1024> buffer_{};
   std::size_t begin_ = 0;

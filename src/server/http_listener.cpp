@@ -4,16 +4,53 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "server/connection_stream.h"
 #include "server/connection_threads.h"
 
 namespace server {
 
-HttpListener::HttpListener(const ConnectionLimits& limits, Handler handler)
+namespace {
+
+// The request a connection's thread is serving, for the answerer's hook that
+// the HTTP layer calls on that same thread.
+struct Exchange {
+  ConnectionStream& stream;
+  bool keep_alive;
+  std::optional<Unsent> unsent;
+};
+
+thread_local Exchange* current = nullptr;
+
+// As the HTTP layer decides it for its own answers.
+bool asks_to_close(const httplib::Request& req) {
+  const auto connection = req.get_header_value("Connection");
+  return connection == "close" || (req.version == "HTTP/1.0" && connection != "Keep-Alive");
+}
+
+httplib::Server::Handler answering_with(Answerer answerer) {
+  return [answerer = std::move(answerer)](const httplib::Request& req, httplib::Response&) {
+    auto& exchange = *current;
+    exchange.keep_alive = exchange.keep_alive && !asks_to_close(req);
+    try {
+      exchange.unsent = answerer(req, {exchange.stream.socket(), exchange.keep_alive});
+    } catch (...) {
+      // Part of the answer may be out already: the connection ends.
+      exchange.unsent = Unsent::broken_off();
+    }
+    exchange.stream.discard_writes();
+  };
+}
+
+}  // namespace
+
+HttpListener::HttpListener(const ConnectionLimits& limits, Answerer answerer)
     : limits_(limits), stopping_(eventfd(0, EFD_CLOEXEC)) {
+  const auto handler = answering_with(std::move(answerer));
   // The method never matters. The HTTP layer routes the common ones (and
   // reads their bodies, which are then ignored); the rest are answered
   // before routing.
@@ -73,8 +110,16 @@ bool HttpListener::process_and_close_socket(socket_t sock) {
   for (std::size_t left = limits_.requests_per_connection; left > 0; --left) {
     if (!stream.await_request(stopping_)) break;
     stream.begin_request();
+    Exchange exchange{stream, left > 1, std::nullopt};
+    current = &exchange;
     bool closed = false;
-    if (!process_request(stream, left == 1, closed, nullptr) || closed || stream.overran()) break;
+    const bool served = process_request(stream, left == 1, closed, nullptr);
+    current = nullptr;
+    if (const auto& unsent = exchange.unsent) {
+      const bool sent = std::ranges::all_of(unsent->parts, [&](auto part) { return stream.write_all(part); });
+      if (!sent || !unsent->complete || !exchange.keep_alive) break;
+    }
+    if (!served || closed || stream.overran()) break;
   }
   ::shutdown(sock, SHUT_RDWR);
   ::close(sock);

@@ -1,14 +1,16 @@
 #include "server/page_server.h"
 
-#include <httplib.h>
 #include <pthread.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <future>
 #include <thread>
 
+#include "manifest/compression.h"
+#include "server/answer_head.h"
+#include "server/answer_storage.h"
+#include "server/answer_writer.h"
 #include "server/content_type.h"
 #include "server/http_listener.h"
 #include "server/paths.h"
@@ -19,86 +21,11 @@ namespace server {
 
 namespace {
 
-// Decoded before the answer goes out: enough to recognise the type by the
+// Decoded before the head goes out: enough to recognise the type by the
 // first bytes, and a file whose data fails this early still counts as
-// missing. The rest is decoded in steps of the same size while the connection
-// sends what is ready, so sending costs next to nothing on top of decoding.
-constexpr std::size_t kDecodeStep = 64 * 1024;
-
-}  // namespace
-
-void make_answer(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage,
-                 std::promise<Answer>& promise) {
-  const auto path = file_path(request_path(target));
-  std::shared_ptr<StreamedBody> body;
-  std::optional<manifest::FileDecoder> decoder;
-  const auto key = resolve_file(path, [&](std::string_view key) {
-    const auto size = files.size_of(key);
-    if (!size) return false;
-    body = std::make_shared<StreamedBody>(storage.take(*size));
-    decoder = files.decoder_for(key, body->bytes());
-    // A page is read whole: it is sent as UTF-8 text.
-    return decoder && decoder->decode_to(key.ends_with(".html") ? *size : kDecodeStep);
-  });
-  if (!key) {
-    promise.set_value({});
-    return;
-  }
-
-  if (key->ends_with(".html")) {
-    const std::string_view raw(reinterpret_cast<const char*>(body->bytes().data()), body->size());
-    if (const auto text = utf8_lossy(raw); text != raw) {
-      body = std::make_shared<StreamedBody>(storage.take(text.size()));
-      std::ranges::copy(text, body->bytes().begin());
-    }
-    body->publish(body->size());
-    promise.set_value({200, std::string(content_type(path, body->bytes())), body});
-    return;
-  }
-
-  body->publish(decoder->decoded());
-  promise.set_value({200, std::string(content_type(path, body->bytes().first(decoder->decoded()))), body});
-  try {
-    while (!decoder->done()) {
-      if (!decoder->decode_to(decoder->decoded() + kDecodeStep)) {
-        // The status has gone out: the connection ends short of the length
-        // it announced, so the client cannot take the answer as complete.
-        body->fail();
-        return;
-      }
-      body->publish(decoder->decoded());
-    }
-  } catch (...) {
-    body->fail();
-    throw;
-  }
-}
-
-namespace {
-
-void write_answer(Answer answer, const std::optional<std::string>& csp, httplib::Response& res) {
-  res.status = answer.status;
-  if (answer.status != 200) return;
-  res.set_header("Cache-Control", "no-cache");
-  if (csp) res.set_header("Content-Security-Policy", *csp);
-  if (!answer.body || answer.body->size() == 0) {
-    res.set_content("", answer.content_type);
-    return;
-  }
-  // A content provider, unlike set_content, leaves the body as it is: the
-  // HTTP layer would otherwise compress every text answer again. It sends
-  // each part as soon as it is decoded; the body's storage goes back once
-  // both the decoding and the HTTP layer have let go of it.
-  const auto size = answer.body->size();
-  res.set_content_provider(size, answer.content_type,
-                           [body = std::move(answer.body)](std::size_t offset, std::size_t length,
-                                                           httplib::DataSink& sink) {
-                             const auto ready = body->wait_past(offset);
-                             if (!ready) return false;
-                             const auto* bytes = reinterpret_cast<const char*>(body->bytes().data());
-                             return sink.write(bytes + offset, std::min(*ready, offset + length) - offset);
-                           });
-}
+// missing. The rest is decoded a compression window at a time, each sent as
+// soon as it is ready, so the client reads while the server decodes.
+constexpr std::size_t kDecodeStep = manifest::kCompressionWindow;
 
 struct ListenAddress {
   std::string address;
@@ -124,18 +51,61 @@ std::string written(const std::string& address, std::uint16_t port) {
 }  // namespace
 
 struct PageServer::Running {
-  Running(const manifest::Context& context)
-      : files(context.files), csp(context.config.content_security_policy), answers("page-server") {}
+  Running(const manifest::Context& context, const ConnectionLimits& limits)
+      : files(context.files), csp(context.config.content_security_policy), limits(limits), answers("page-server") {}
 
   ~Running() {
     for (auto& listener : listeners) listener->close();
     for (auto& thread : threads) thread.join();
   }
 
+  // On the server's thread: the answer to a request for `target`, whatever
+  // the method, written to the connection's socket as far as it takes it.
+  Unsent answer(std::string_view target, bool head_only, const Connection& connection) {
+    const auto path = file_path(request_path(target));
+    const auto head = [&](const AnswerHead& fields) { return written_head(fields, connection, limits); };
+    AnswerStorage::Body body;
+    std::optional<manifest::FileDecoder> decoder;
+    const auto key = resolve_file(path, [&](std::string_view key) {
+      const auto size = files.size_of(key);
+      if (!size) return false;
+      body = storage.take(*size);
+      decoder = files.decoder_for(key, body.bytes());
+      // A page is read whole: it is sent as UTF-8 text.
+      return decoder && decoder->decode_to(key.ends_with(".html") ? *size : kDecodeStep);
+    });
+    if (!key) return AnswerWriter(connection.socket, head({})).rest(true);
+
+    const bool page = key->ends_with(".html");
+    if (page) {
+      decoder.reset();
+      const std::string_view raw(reinterpret_cast<const char*>(body.bytes().data()), body.size());
+      if (const auto text = utf8_lossy(raw); text != raw) {
+        body = storage.take(text.size());
+        std::ranges::copy(text, body.bytes().begin());
+      }
+    }
+    const auto ready = page ? body.size() : decoder->decoded();
+    const AnswerHead fields{200, std::string(content_type(path, body.bytes().first(ready))), body.size(), csp};
+    if (head_only) return AnswerWriter(connection.socket, head(fields)).rest(true);
+
+    // The decoder goes on writing into the body where the writer holds it.
+    AnswerWriter writer(connection.socket, head(fields), std::move(body));
+    writer.send_ready(ready);
+    while (decoder && !decoder->done()) {
+      // The head has gone out: the connection ends short of the length it
+      // announced, so the client cannot take the answer as complete.
+      if (!decoder->decode_to(decoder->decoded() + kDecodeStep)) return std::move(writer).rest(false);
+      writer.send_ready(decoder->decoded());
+    }
+    return std::move(writer).rest(true);
+  }
+
   manifest::EmbeddedFiles files;
   std::optional<std::string> csp;
+  const ConnectionLimits limits;
   AnswerStorage storage;
-  SerialQueue<void> answers;
+  SerialQueue<Unsent> answers;
   std::vector<std::unique_ptr<HttpListener>> listeners;
   std::vector<std::thread> threads;
 };
@@ -147,19 +117,18 @@ PageServer::~PageServer() { stop(); }
 void PageServer::stop() { running_.reset(); }
 
 std::optional<std::string> PageServer::start(const manifest::Context& context) {
-  auto running = std::make_unique<Running>(context);
+  auto running = std::make_unique<Running>(context, settings_.limits);
   auto& r = *running;
 
-  auto handle = [&r](const httplib::Request& req, httplib::Response& res) {
-    // Shared with the server's thread, which goes on decoding after it has
-    // handed the answer over.
-    auto promise = std::make_shared<std::promise<Answer>>();
-    auto answer = promise->get_future();
-    r.answers.submit([&r, promise, target = req.target] { make_answer(target, r.files, r.storage, *promise); });
-    write_answer(answer.get(), r.csp, res);
+  // The connection's thread has read the request and waits while the
+  // server's thread answers it.
+  auto answer = [&r](const httplib::Request& req, const Connection& connection) {
+    return r.answers
+        .submit([&] { return r.answer(req.target, req.method == "HEAD", connection); })
+        .get();
   };
   for (const auto& [address, optional] : listen_addresses(settings_.host)) {
-    auto listener = std::make_unique<HttpListener>(settings_.limits, handle);
+    auto listener = std::make_unique<HttpListener>(settings_.limits, answer);
     if (const auto cause = listener->bind(address, settings_.port)) {
       if (optional && is_absent(*cause)) continue;
       return "cannot listen on " + written(address, settings_.port) + ": " +

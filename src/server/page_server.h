@@ -1,18 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "manifest/context.h"
-#include "manifest/embedded_files.h"
-#include "server/answer_storage.h"
 #include "server/connection_limits.h"
-#include "server/streamed_body.h"
 
 namespace server {
 
@@ -22,23 +16,10 @@ struct PageServerSettings {
   ConnectionLimits limits;
 };
 
-// What the server sends for one request; status 500 with no body when no
-// embedded file answers.
-struct Answer {
-  int status = 500;
-  std::string content_type;
-  std::shared_ptr<StreamedBody> body;
-};
-
-// The answer for a request target, whatever the method, handed over through
-// `promise` once its type is known; its body, in storage taken from
-// `storage`, goes on being decoded after that until it is complete.
-void make_answer(std::string_view target, const manifest::EmbeddedFiles& files, AnswerStorage& storage,
-                 std::promise<Answer>& promise);
-
 // The loopback HTTP server of the embedded front end. The HTTP layer reads
 // requests on a thread per connection, within the settings' limits; answers
-// are made one at a time, in arrival order, on the server's thread.
+// are made and sent one at a time, in arrival order, on the server's thread,
+// and a connection's thread sends only what its client was too slow to take.
 class PageServer {
  public:
   explicit PageServer(PageServerSettings settings);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "manifest/compression.h"
 #include "manifest/generated.h"
 #include "manifest/key_hash.h"
 #include "support/fixture_files.h"
@@ -335,7 +336,7 @@ bool lay_out(const std::vector<manifest::EmbeddedEntry>& entries, std::vector<ma
 std::vector<std::uint8_t> brotli(const std::string& text) {
   std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(text.size()) + 16);
   std::size_t size = out.size();
-  BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, text.size(),
+  BrotliEncoderCompress(5, manifest::kCompressionWindowBits, BROTLI_MODE_GENERIC, text.size(),
                         reinterpret_cast<const std::uint8_t*>(text.data()), &size, out.data());
   out.resize(size);
   return out;
@@ -378,25 +379,46 @@ TEST(PageServerWithoutStartPage, AnswersStatus500WithAnEmptyBody) {
   EXPECT_EQ(present->body, "console.log(1);");
 }
 
+namespace {
+
+// A front end of a start page, a script many decoding steps long, and the
+// same script with its data cut at three quarters.
+class LargeFileFront {
+ public:
+  explicit LargeFileFront(std::size_t script_size) {
+    for (std::uint64_t i = 0; script.size() < script_size; ++i)
+      script += "const value" + std::to_string(i * 7919 % 100003) + " = " + std::to_string(i) + ";\n";
+    whole_ = brotli(script);
+    cut_.assign(whole_.begin(), whole_.begin() + whole_.size() * 3 / 4);
+    const std::vector<manifest::EmbeddedEntry> entries = {
+        {"/index.html", page_.data(), page_.size(), 27},
+        {"/big.js", whole_.data(), whole_.size(), script.size()},
+        {"/broken.js", cut_.data(), cut_.size(), script.size()},
+    };
+    EXPECT_TRUE(lay_out(entries, slots_, pilot_));
+    table_ = {1, std::span(&pilot_, 1), slots_};
+  }
+
+  manifest::Context context() const { return manifest::generated::inner(table_); }
+
+  std::string script;
+
+ private:
+  std::vector<std::uint8_t> page_ = brotli("<!DOCTYPE html><p>start</p>");
+  std::vector<std::uint8_t> whole_, cut_;
+  std::vector<manifest::EmbeddedEntry> slots_;
+  std::uint16_t pilot_ = 0;
+  manifest::EmbeddedTable table_;
+};
+
+}  // namespace
+
 // A file many decoding steps long goes out while it is being decoded; one
 // whose data breaks off after its first bytes cannot arrive as complete.
 TEST(PageServerWithALargeFile, SendsItWholeAndEndsABrokenOneShortOfItsLength) {
-  std::string script;
-  for (int i = 0; script.size() < 1'500'000; ++i)
-    script += "const value" + std::to_string(i * 7919 % 100003) + " = " + std::to_string(i) + ";\n";
-  static const auto page = brotli("<!DOCTYPE html><p>start</p>");
-  static const auto whole = brotli(script);
-  static const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + whole.size() * 3 / 4);
-  const std::vector<manifest::EmbeddedEntry> entries = {
-      {"/index.html", page.data(), page.size(), 27},
-      {"/big.js", whole.data(), whole.size(), script.size()},
-      {"/broken.js", cut.data(), cut.size(), script.size()},
-  };
-  std::vector<manifest::EmbeddedEntry> slots;
-  std::uint16_t pilot = 0;
-  ASSERT_TRUE(lay_out(entries, slots, pilot));
-  const manifest::EmbeddedTable table{1, std::span(&pilot, 1), slots};
-  auto context = manifest::generated::inner(table);
+  const LargeFileFront front(1'500'000);
+  const auto& script = front.script;
+  auto context = front.context();
   server::PageServer server(on_the_port);
   ASSERT_FALSE(server.start(context));
 
@@ -417,4 +439,30 @@ TEST(PageServerWithALargeFile, SendsItWholeAndEndsABrokenOneShortOfItsLength) {
   const auto after = raw_exchange(port, raw_request("GET", "/big.js"));
   ASSERT_TRUE(after);
   EXPECT_EQ(after->body.size(), script.size());
+}
+
+// The server's thread sends what a client's socket takes and leaves the rest
+// to the connection's thread: a client that does not read holds up nobody
+// (the write time here is longer than the test client waits), and still gets
+// the whole file once it reads.
+TEST(PageServerWithALargeFile, AClientThatDoesNotReadHoldsUpNobody) {
+  const LargeFileFront front(8'000'000);
+  auto context = front.context();
+  server::ConnectionLimits limits;
+  limits.write_time = 60s;
+  server::PageServer server({"localhost", port, limits});
+  ASSERT_FALSE(server.start(context));
+
+  RawConnection stalled(port);
+  const auto request = raw_request("GET", "/big.js");
+  ASSERT_EQ(stalled.send_bytes(request), request.size());
+  for (int i = 0; i < 3; ++i) {
+    const auto start = raw_exchange(port, raw_request("GET", "/"));
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->body, "<!DOCTYPE html><p>start</p>");
+  }
+
+  const auto big = stalled.read_answer();
+  ASSERT_TRUE(big);
+  EXPECT_TRUE(big->body == front.script) << big->body.size() << " bytes of " << front.script.size();
 }

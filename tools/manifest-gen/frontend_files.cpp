@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "manifest/compression.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,7 +24,7 @@ std::vector<std::uint8_t> read_file(const fs::path& path) {
 std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& bytes, int quality) {
   std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16);
   std::size_t size = out.size();
-  if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(), bytes.data(), &size,
+  if (!BrotliEncoderCompress(quality, manifest::kCompressionWindowBits, BROTLI_MODE_GENERIC, bytes.size(), bytes.data(), &size,
                              out.data()))
     throw std::runtime_error("Brotli compression failed");
   out.resize(size);
