@@ -9,7 +9,7 @@ import {
 } from '../foundation/store';
 import { billingReducer, organizationReducer } from '../account';
 import { userMetricsReducer } from '../home';
-import { threadsReducer } from '../workspace';
+import { snapshotsReducer, threadsReducer } from '../workspace';
 import { placeholderReducer } from './placeholderSlices';
 
 /** The keys the feature folders own, each with its folder's reducer. */
@@ -31,7 +31,7 @@ export interface FeatureReducers {
 // A folder fills its key by exporting its reducer from its index.ts and
 // putting it here in place of the placeholder.
 export const featureReducers = {
-  snapshots: placeholderReducer('snapshots'),
+  snapshots: snapshotsReducer,
   billing: billingReducer,
   exercise: placeholderReducer('exercise'),
   threads: threadsReducer,

@@ -5,7 +5,7 @@ export interface Answer {
   status: number;
   body?: unknown;
   /** A body sent as it is, with its content type, in place of JSON. */
-  text?: { contentType: string; content: string };
+  text?: { contentType: string; content: string | Buffer };
 }
 
 /** Thrown by a route to answer with an error status and the service's error body. */
@@ -26,11 +26,11 @@ export function created(body?: unknown): Answer {
   return { status: 201, body };
 }
 
-export function readRawBody(req: IncomingMessage): Promise<string> {
+export function readRawBody(req: IncomingMessage): Promise<Buffer> {
   return new Promise((resolve, reject) => {
     const chunks: Buffer[] = [];
     req.on('data', (chunk: Buffer) => chunks.push(chunk));
-    req.on('end', () => resolve(Buffer.concat(chunks).toString('utf8')));
+    req.on('end', () => resolve(Buffer.concat(chunks)));
     req.on('error', reject);
   });
 }

@@ -10,7 +10,9 @@ export interface RouteContext {
   /** Path parameters, decoded the way the service decodes them. */
   params: Record<string, string>;
   query: URLSearchParams;
+  /** The parsed JSON body; undefined for a multipart body, whose bytes are in rawBody. */
   body: unknown;
+  rawBody: Buffer;
   /** The account of the bearer token; null on open routes called without one. */
   account: Account | null;
   db: Db;

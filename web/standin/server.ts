@@ -84,7 +84,9 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
   const rawUrl = req.url ?? '/';
   const [rawPath, rawQuery = ''] = rawUrl.split(/\?(.*)/s, 2);
   applyCors(req, res);
-  const rawBody = await readRawBody(req);
+  const rawBytes = await readRawBody(req);
+  const rawBody = rawBytes.toString('utf8');
+  const multipart = /^multipart\//i.test(req.headers['content-type'] ?? '');
   if (isRecorded(rawPath)) {
     const entry: LoggedRequest = { method, url: rawUrl, headers: req.headers, body: rawBody, at: new Date().toISOString() };
     state.log.push(entry);
@@ -111,7 +113,8 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
       res,
       params: match.params,
       query: new URLSearchParams(rawQuery),
-      body: parseJsonBody(rawBody),
+      body: multipart ? undefined : parseJsonBody(rawBody),
+      rawBody: rawBytes,
       account,
       db: state.db,
       standin: state,

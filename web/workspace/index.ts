@@ -9,3 +9,20 @@ export const DiscoveryLayout = lazyScreen<DiscoveryLayoutProps>(() => import('./
 
 // The notes of the open resource: the threads slice for the store.
 export { threadsReducer, type ThreadsState } from './notes/threadsSlice';
+// Snapshot files: the calls, the `snapshots` slice and its records.
+export {
+  addPendingSnapshot,
+  clearPreviewUrl,
+  deleteFile,
+  getFilesByResourceId,
+  getPreviewFileUrl,
+  getResourceByExtractionId,
+  removePendingSnapshot,
+  selectPendingSnapshots,
+  selectSnapshotPreviewUrl,
+  selectStoredSnapshots,
+  snapshotsReducer,
+  uploadFile,
+  type SnapshotsState,
+} from './files';
+export type { ExtractionRecord, FileType, PendingSnapshot, UploadedFile } from './files';

@@ -5,6 +5,7 @@ import { billingFamily } from './billing';
 import { bugReportsFamily } from './bugReports';
 import { chatFamily } from './chat';
 import { controlRoutes } from './control/routes';
+import { filesFamily } from './files';
 import { goalsFamily } from './goals';
 import { libraryFamily } from './library';
 import { linkProbeRoutes } from './linkProbes/routes';
@@ -36,6 +37,7 @@ export const families: StandinFamily[] = [
   spaceGalleryFamily,
   resourcesFamily,
   metricsFamily,
+  filesFamily,
   memoryFamily,
   threadsFamily,
   goalsFamily,
