@@ -26,3 +26,10 @@ export {
   type SnapshotsState,
 } from './files';
 export type { ExtractionRecord, FileType, PendingSnapshot, UploadedFile } from './files';
+
+// The video player's records and addresses, and the highlight markers it
+// carries; the player itself loads with the workspace.
+export type { VideoPlayerHandle } from './player/playerApi';
+export type { SeekRequest } from './player/playerRecords';
+export { videoWatchUrl, videoWatchUrlAt } from './player/videoSite';
+export { buildHighlightMarkers, HIGHLIGHT_MARKER_COLORS, interestTypeColor, type HighlightMarker } from './preview/highlightMarkers';

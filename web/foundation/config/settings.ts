@@ -66,6 +66,13 @@ export interface Settings {
   webFontUrl: string;
   /** Where video thumbnails are fetched: "/vi/<video id>/<file>.jpg" below it. */
   videoThumbnailBaseUrl: string;
+  /** The video site's player host (also its watch pages) and its privacy-enhanced host, whole origins. */
+  videoPlayerHost: string;
+  videoPrivacyPlayerHost: string;
+  /** The site's player script; loaded only from an https address. */
+  videoPlayerScriptUrl: string;
+  /** The notes service's embed origin: a notes page shows as "<origin>/<last path segment>?v=embed". */
+  notesEmbedOrigin: string;
   hosts: ResourceHosts;
   /** Repository hosts whose PDF links open in the document viewer. */
   viewerHosts: readonly string[];
@@ -103,6 +110,10 @@ export const settings: Settings = Object.freeze({
     'https://fonts.googleapis.com/css2?family=Inter:wght@400;600;700;800&display=swap',
   ),
   videoThumbnailBaseUrl: origin(env.VITE_VIDEO_THUMBNAIL_BASE_URL, 'https://img.youtube.com'),
+  videoPlayerHost: origin(env.VITE_VIDEO_PLAYER_HOST, 'https://www.youtube.com'),
+  videoPrivacyPlayerHost: origin(env.VITE_VIDEO_PRIVACY_PLAYER_HOST, 'https://www.youtube-nocookie.com'),
+  videoPlayerScriptUrl: text(env.VITE_VIDEO_PLAYER_SCRIPT_URL, 'https://www.youtube.com/iframe_api'),
+  notesEmbedOrigin: origin(env.VITE_NOTES_EMBED_ORIGIN, 'https://www.notion.so'),
   hosts: Object.freeze({
     youtube: text(env.VITE_HOST_YOUTUBE, 'youtube.com'),
     youtubeShort: text(env.VITE_HOST_YOUTUBE_SHORT, 'youtu.be'),
