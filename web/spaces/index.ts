@@ -16,3 +16,4 @@ export const CompactSpaceCard = lazyScreen(() => import('./list/CompactSpaceCard
 export type { CompactSpaceCardProps } from './list/CompactSpaceCard';
 export { useSpaceActions, type SpaceActions, type SpaceActionsOptions } from './list/useSpaceActions';
 export { fetchRankingPool, RANKING_POOL_LIMIT } from './list/rankingPoolApi';
+export { spaceResourcePath, type SpaceAddressBase } from './space/spaceAddress';

@@ -11,7 +11,7 @@ import { useAnalysisRun } from './run/useAnalysisRun';
 import { WorkspaceCentre } from './views/WorkspaceCentre';
 import { SIGNAL_GRAPH_TAB, type WorkspaceTab } from './tabs/workspaceTabs';
 import { INITIAL_ZOOM } from './views/zoom';
-import type { HighlightMarker, PdfLocation } from './workspaceRecords';
+import type { HighlightMarker, PdfLocation, SeekRequest } from './workspaceRecords';
 
 /** What the space page hands the workspace of one open resource. */
 export interface DiscoveryLayoutProps {
@@ -21,6 +21,7 @@ export interface DiscoveryLayoutProps {
   selectedLink: string;
   viewType: ViewType;
   setViewType: (view: ViewType) => void;
+  /** The space page's link setter; the preview opens other resources through their addresses instead. */
   setSelectedLink: (link: string) => void;
   /** The map's graph tab: "signal". */
   mindmapGraphTab: string;
@@ -61,7 +62,6 @@ function Workspace({
   selectedLink,
   viewType,
   setViewType,
-  setSelectedLink,
   mindmapGraphTab,
   onMindmapGraphTabChange,
   isPublic = false,
@@ -82,7 +82,7 @@ function Workspace({
   const resourceId = currentResource?.id;
   const hasResources = (userSpace.resources?.length ?? 0) > 0 || (userSpace.resourceCount ?? 0) > 0;
 
-  const [seekTime, setSeekTime] = useState<number | null>(null);
+  const [seekRequest, setSeekRequest] = useState<SeekRequest | null>(null);
   const [pdfLocation, setPdfLocation] = useState<PdfLocation | null>(null);
   const [markers, setMarkers] = useState<HighlightMarker[]>([]);
   const [playback, setPlayback] = useState<{ resourceId?: string; seconds: number | null }>({ resourceId, seconds: null });
@@ -102,6 +102,10 @@ function Workspace({
     [progress.isAnalyzing, resourceId],
   );
   const onPlaybackTimeChange = useCallback((seconds: number) => setPlayback({ resourceId, seconds }), [resourceId]);
+  const onSeek = useCallback(
+    (seconds: number) => setSeekRequest((last) => ({ seconds, requestId: (last?.requestId ?? 0) + 1 })),
+    [],
+  );
   const onBack = useCallback(() => {
     dispatch(clearAllAnalyses());
     resetPhase();
@@ -126,8 +130,7 @@ function Workspace({
             userSpace={userSpace}
             isPublic={isPublic}
             onDeleteResource={onDeleteResource}
-            setSelectedLink={setSelectedLink}
-            timestamp={seekTime}
+            timestamp={seekRequest}
             pdfLocation={pdfLocation}
             analysisData={currentAnalysis?.hierarchy}
             isPreviewPanelExpanded={isPreviewExpanded(leftPanelWidth)}
@@ -159,7 +162,7 @@ function Workspace({
               onZoomChange: setZoomLevel,
               markers,
               playbackTime,
-              onSeek: setSeekTime,
+              onSeek,
               onPdfLocationChange: setPdfLocation,
             }}
           />

@@ -30,6 +30,6 @@ export type { ExtractionRecord, FileType, PendingSnapshot, UploadedFile } from '
 // The video player's records and addresses, and the highlight markers it
 // carries; the player itself loads with the workspace.
 export type { VideoPlayerHandle } from './player/playerApi';
-export type { SeekRequest } from './player/playerRecords';
+export type { HighlightMarker, PdfLocation, SeekRequest } from './workspaceRecords';
 export { videoWatchUrl, videoWatchUrlAt } from './player/videoSite';
-export { buildHighlightMarkers, HIGHLIGHT_MARKER_COLORS, interestTypeColor, type HighlightMarker } from './preview/highlightMarkers';
+export { buildHighlightMarkers, HIGHLIGHT_MARKER_COLORS, interestTypeColor } from './preview/highlightMarkers';

@@ -14,3 +14,12 @@ export interface HighlightMarker {
   color: string;
   subbranches: { name: string; interest_type: string; references: string[]; color: string }[];
 }
+
+/**
+ * A request of the other views to seek the player. Each request carries its
+ * own number, so asking for the same moment twice seeks twice.
+ */
+export interface SeekRequest {
+  seconds: number;
+  requestId: number;
+}

@@ -1,4 +1,4 @@
-import type { HighlightMarker } from './playerRecords';
+import type { HighlightMarker } from '../workspaceRecords';
 
 interface VideoMarkersProps {
   markers: HighlightMarker[];

@@ -2,10 +2,9 @@ import { act, render, screen, waitFor } from '@testing-library/react';
 import { useRef } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { settings } from '../../foundation/config';
-import type { HighlightMarker } from '../preview/highlightMarkers';
 import { FakeVideoPlayer } from './fakeVideoPlayer';
 import type { VideoPlayerHandle } from './playerApi';
-import type { SeekRequest } from './playerRecords';
+import type { HighlightMarker, SeekRequest } from '../workspaceRecords';
 import { VideoPlayer, type VideoPlayerProps } from './VideoPlayer';
 
 const page = vi.hoisted(() => ({ desktop: false }));

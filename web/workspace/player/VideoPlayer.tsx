@@ -2,7 +2,7 @@ import { useEffect, useRef, useState, type MutableRefObject } from 'react';
 import toast from 'react-hot-toast';
 import YouTube, { type YouTubeEvent } from 'react-youtube';
 import { settings } from '../../foundation/config';
-import type { HighlightMarker, SeekRequest } from './playerRecords';
+import type { HighlightMarker, SeekRequest } from '../workspaceRecords';
 import type { VideoPlayerHandle } from './playerApi';
 import { loadPlayerApi } from './playerApi';
 import { VideoErrorView } from './VideoErrorView';

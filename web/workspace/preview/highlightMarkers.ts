@@ -1,23 +1,6 @@
 // The highlight markers: one per branch of the open resource's analysis that
 // has sub-branches, placed at the earliest moment its references name.
-
-export interface HighlightSubbranch {
-  name: string;
-  interest_type: string;
-  references: string[];
-  color: string;
-}
-
-export interface HighlightMarker {
-  /** "branch-" and the branch's index. */
-  id: string;
-  branchIndex: number;
-  /** Seconds into the resource. */
-  timestamp: number;
-  branchName: string;
-  color: string;
-  subbranches: HighlightSubbranch[];
-}
+import type { HighlightMarker } from '../workspaceRecords';
 
 export const HIGHLIGHT_MARKER_COLORS = ['#ff6b6b', '#4ecdc4', '#45b7d1', '#96ceb4', '#feca57', '#ff9ff3'] as const;
 
