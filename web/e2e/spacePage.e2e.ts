@@ -33,7 +33,7 @@ describe('a space by its private address', () => {
     await standin.clearRequests();
     await page.goto(pageUrl('/open-space/space-ml/res-nn-video'));
     await page.getByRole('tab', { name: '1. Insight Map', selected: true }).waitFor({ timeout: 10_000 });
-    expect(await page.locator('[data-slot="content-preview"] h2').textContent()).toBe('How a neural network learns');
+    expect(await page.locator('.content-preview .youtube-embed-container').count()).toBe(1);
     expect(await page.getByRole('button', { name: 'Delete resource' }).count()).toBe(1);
     await expect.poll(() => spaceGets('space-ml')).toHaveLength(1);
     expect(await page.locator('.map-header-resource-title').textContent()).toBe('How a neural network learns');

@@ -117,8 +117,9 @@ describe('the notes pane', () => {
     await page.screenshot({ path: join(shotsDir, 'workspace-notes.png') });
 
     // Another resource is another workspace; the space page keeps the pane open.
-    await page.getByRole('link', { name: 'Gradient descent, step by step' }).click();
-    await page.locator('[data-slot="content-preview"] h2', { hasText: 'Gradient descent, step by step' }).waitFor();
+    await page.locator('.content-preview').getByRole('button', { name: 'Directory' }).click();
+    await page.locator('.resource-directory').getByRole('link', { name: 'Gradient descent, step by step' }).click();
+    await page.locator('.map-header-resource-title', { hasText: 'Gradient descent, step by step' }).waitFor();
     await expectWidth(RIGHT, 320);
   });
 });

@@ -145,11 +145,11 @@ describe('a run on the insight map', () => {
   ])('keeps one run and its map when the analyze call is answered %s', async (_when, steps) => {
     await analysisRuns.script({ resourceId: PAGE, steps });
     await visit(PAGE);
-    const preview = page.locator('[data-slot="content-preview"] h2');
+    const title = page.locator('.map-header-resource-title');
     for (const step of steps) {
       if (step.analyzeAnswer && steps.indexOf(step) === steps.length - 1) await page.clock.runFor(2000);
       await analysisRuns.advance(PAGE);
-      if (step.analyzeAnswer) await preview.filter({ hasText: 'Descent, revised' }).waitFor();
+      if (step.analyzeAnswer) await title.filter({ hasText: 'Descent, revised' }).waitFor();
       if (step.completed) await mapShows();
     }
     await expectOneRun(PAGE);

@@ -1,5 +1,6 @@
 import { act, screen, waitFor } from '@testing-library/react';
 import { StrictMode } from 'react';
+import { Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Resource, ResourceAnalysis, Space } from '../foundation/records';
 import { makeStore } from '../app/store';
@@ -51,9 +52,11 @@ function renderWorkspace(space: Space, changes: Partial<DiscoveryLayoutProps> = 
   store.dispatch(setCurrentResource(space.resources?.[0] ?? VIDEO));
   return renderWithProviders(
     <StrictMode>
-      <DiscoveryLayout {...props(space, changes)} />
+      <Routes>
+        <Route path="/open-space/:spaceId/:resourceId" element={<DiscoveryLayout {...props(space, changes)} />} />
+      </Routes>
     </StrictMode>,
-    { store },
+    { store, route: `/open-space/${space.id}/r1` },
   );
 }
 
@@ -67,9 +70,11 @@ beforeEach(() => {
 afterEach(() => vi.unstubAllGlobals());
 
 describe('the workspace', () => {
-  it('starts no run in a space without resources: no stream, no analyze call, an empty map area', async () => {
-    renderWorkspace({ id: 's1', title: 'Empty', resources: [], resourceCount: 0 });
-    await screen.findByRole('tab', { name: '1. Insight Map' });
+  it('starts no run in a space without resources: no open resource, no stream, no analyze call, an empty map area', async () => {
+    const { store } = renderWorkspace({ id: 's1', title: 'Empty', resources: [], resourceCount: 0 });
+    await screen.findByRole('button', { name: 'Directory' });
+    expect(store.getState().resources.currentResource).toBeNull();
+    expect(screen.queryByRole('tab', { name: '1. Insight Map' })).toBeNull();
     await waitFor(() => expect(serviceCalls()).toEqual(['GET /api/v1/posts/space/s1/r1']));
     expect(streams).toEqual([]);
     expect(document.querySelector('.analysis-progress-box')).toBeNull();
@@ -77,7 +82,9 @@ describe('the workspace', () => {
   });
 
   it('runs for a space whose list is empty but whose count says it has resources', async () => {
-    renderWorkspace({ id: 's1', title: 'Counted', resources: [], resourceCount: 2 });
+    const { store } = renderWorkspace({ id: 's1', title: 'Counted', resources: [], resourceCount: 2 });
+    // The space page opens the resource it found by the route's id.
+    act(() => void store.dispatch(setCurrentResource(VIDEO)));
     expect(await screen.findByText('Extraction - 0%')).toBeInTheDocument();
     expect(streams).toHaveLength(1);
   });
@@ -95,7 +102,9 @@ describe('the workspace', () => {
 
   it('marks the open resource analysing while the bar shows, and clears the analyses when another is opened', async () => {
     const { store, user } = renderWorkspace({ id: 's1', title: 'Two', resources: [VIDEO, ARTICLE] });
-    expect(await screen.findByText('(analyzing…)', { exact: false })).toHaveTextContent('First video');
+    await user.click(await screen.findByRole('button', { name: 'Directory' }));
+    const openRow = screen.getByRole('link', { name: 'First video' }).closest('li');
+    await waitFor(() => expect(openRow).toHaveTextContent('analyzing…'));
     act(() => void store.dispatch(setCurrentAnalysis(MAP)));
     await user.click(screen.getByRole('link', { name: 'An article' }));
     expect(store.getState().resources.currentAnalysis).toBeNull();
