@@ -22,6 +22,7 @@ function embedAddress(kind: ResourceType, link: string, url: URL): string {
     case ResourceType.YOUTUBE:
       return parseYouTubeUrl(link).videoId ?? '';
     case ResourceType.GOOGLE_DOC:
+    case ResourceType.GOOGLE_DRIVE:
       return getGooglePreviewUrl(link);
     case ResourceType.LINKEDIN:
       return getLinkedInEmbedUrl(link);
