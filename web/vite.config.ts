@@ -24,6 +24,15 @@ function outsideServiceSeams(): Plugin {
   };
 }
 
+// Pages of the page's own origin that only the stand-in build carries: the
+// content preview's same-origin fixtures, one of them a refused frame.
+function standinPublicFiles(): Plugin {
+  return {
+    name: 'brambleworth-standin-public-files',
+    config: (_config, { mode }) => ({ publicDir: mode === 'production' ? false : `${import.meta.dirname}/standin/public` }),
+  };
+}
+
 /** Where the product build records its entry chunk, beside the build's other products rather than in dist/ (which is embedded). */
 export const ENTRY_CHUNK_STATS = `${import.meta.dirname}/../build/entry-chunk.json`;
 
@@ -48,7 +57,7 @@ function entryChunkStats(): Plugin {
 // The shell embeds ../dist; the stand-in build goes elsewhere (see package.json).
 export default defineConfig({
   root: import.meta.dirname,
-  plugins: [react(), outsideServiceSeams(), entryChunkStats()],
+  plugins: [react(), outsideServiceSeams(), standinPublicFiles(), entryChunkStats()],
   build: {
     outDir: '../dist',
     emptyOutDir: true,

@@ -1,5 +1,5 @@
 import { join } from 'node:path';
-import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { chromium, type Browser, type BrowserContext, type Page, type Request } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, inject } from 'vitest';
 
 const supportStandinDir = join(import.meta.dirname, '../../foundation/support/standin');
@@ -36,6 +36,15 @@ export interface OpenedPage {
 
 const LOOPBACK_HOSTS = new Set(['localhost', '127.0.0.1', '[::1]']);
 
+/** Whether a navigation is a tab's own; a new tab's first one comes before its frame exists. */
+function isTopFrame(request: Request): boolean {
+  try {
+    return request.frame().parentFrame() === null;
+  } catch {
+    return true;
+  }
+}
+
 /**
  * Nothing a page loads may leave the machine: embeds, pictures and scripts of
  * other hosts are refused, so cards and players take their offline fallbacks.
@@ -47,7 +56,7 @@ async function refuseOffLoopback(context: BrowserContext): Promise<void> {
     (url) => !LOOPBACK_HOSTS.has(url.hostname) && url.protocol !== 'data:' && url.protocol !== 'blob:',
     (route) => {
       const request = route.request();
-      const topLevel = request.isNavigationRequest() && request.frame().parentFrame() === null;
+      const topLevel = request.isNavigationRequest() && isTopFrame(request);
       return topLevel ? route.continue() : route.abort('blockedbyclient');
     },
   );

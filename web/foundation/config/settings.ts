@@ -71,7 +71,7 @@ export interface Settings {
   videoPrivacyPlayerHost: string;
   /** The site's player script; loaded only from an https address. */
   videoPlayerScriptUrl: string;
-  /** The notes service's embed origin: a notes page shows as "<origin>/<last path segment>?v=embed". */
+  /** The notes service's embed address (an origin, or a base path on the stand-in): a notes page shows as "<it>/<last path segment>?v=embed". */
   notesEmbedOrigin: string;
   hosts: ResourceHosts;
   /** Repository hosts whose PDF links open in the document viewer. */

@@ -12,6 +12,7 @@ import {
   getResourceTypeIcon,
   getTweetId,
   getYouTubePlaylistId,
+  hosts,
   isYouTubePlaylistUrl,
   parseLocationMarker,
   parseYouTubeUrl,
@@ -152,11 +153,11 @@ describe('document previews', () => {
     ['', ''],
     [
       'https://github.com/acme/docs/blob/main/guide.pdf',
-      `https://docs.google.com/viewer?url=${encodeURIComponent('https://raw.githubusercontent.com/acme/docs/main/guide.pdf')}&embedded=true`,
+      `${hosts.documentViewer}?url=${encodeURIComponent('https://raw.githubusercontent.com/acme/docs/main/guide.pdf')}&embedded=true`,
     ],
     [
       'https://github.com/acme/docs/raw/main/guide.pdf',
-      `https://docs.google.com/viewer?url=${encodeURIComponent('https://github.com/acme/docs/raw/main/guide.pdf')}&embedded=true`,
+      `${hosts.documentViewer}?url=${encodeURIComponent('https://github.com/acme/docs/raw/main/guide.pdf')}&embedded=true`,
     ],
     ['https://raw.githubusercontent.com/acme/docs/main/guide.pdf', 'https://raw.githubusercontent.com/acme/docs/main/guide.pdf'],
     ['https://example.com/guide.pdf', 'https://example.com/guide.pdf'],

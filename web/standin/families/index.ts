@@ -4,6 +4,7 @@ import { autoAnalysisFamily } from './autoAnalysis';
 import { billingFamily } from './billing';
 import { bugReportsFamily } from './bugReports';
 import { chatFamily } from './chat';
+import { contentFixturesFamily } from './contentFixtures';
 import { controlRoutes } from './control/routes';
 import { filesFamily } from './files';
 import { goalsFamily } from './goals';
@@ -50,4 +51,5 @@ export const families: StandinFamily[] = [
   { name: 'linkProbes', routes: linkProbeRoutes },
   chatFamily,
   { name: 'pageAssets', routes: pageAssetRoutes },
+  contentFixturesFamily,
 ];

@@ -1,5 +1,7 @@
 // A stand-in for the video site's player object, driven by the tests: they
-// fire its ready, state and error events and set its time.
+// fire its ready, state and error events and set its time. The browser tests
+// serve this same class to the page as the site's player script, so it uses
+// nothing but the page's own globals.
 
 interface FakeOptions {
   videoId: string;
