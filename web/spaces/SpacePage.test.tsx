@@ -10,7 +10,8 @@ import { SpacePage } from './SpacePage';
 
 vi.mock('../foundation/auth', () => ({ getSessionToken: async () => 'session-1' }));
 vi.mock('react-hot-toast', () => ({ default: Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn() }) }));
-// The workspace is tested on its own; here it shows the props the page hands it.
+// The workspace is tested on its own; here it shows the props the page hands
+// it. Its slices stay real: the store is built from them.
 vi.mock('../workspace', async (importOriginal) => ({
   ...(await importOriginal<typeof import('../workspace')>()),
   DiscoveryLayout: (props: Record<string, unknown>) => (
