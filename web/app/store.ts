@@ -9,7 +9,7 @@ import {
 } from '../foundation/store';
 import { billingReducer, organizationReducer } from '../account';
 import { userMetricsReducer } from '../home';
-import { snapshotsReducer, threadsReducer } from '../workspace';
+import { exerciseReducer, snapshotsReducer, threadsReducer } from '../workspace';
 import { placeholderReducer } from './placeholderSlices';
 
 /** The keys the feature folders own, each with its folder's reducer. */
@@ -33,7 +33,7 @@ export interface FeatureReducers {
 export const featureReducers = {
   snapshots: snapshotsReducer,
   billing: billingReducer,
-  exercise: placeholderReducer('exercise'),
+  exercise: exerciseReducer,
   threads: threadsReducer,
   organization: organizationReducer,
   userMetrics: userMetricsReducer,

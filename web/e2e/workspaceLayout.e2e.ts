@@ -162,9 +162,9 @@ describe('the tabs', () => {
     expect(await given('screenshots', 'isPublic').textContent()).toBe('false');
     expect(await given('screenshots', 'accessToken').textContent()).toBe('""');
     await tab('2. Highlights').click();
-    await page.locator('[data-slot="highlights"]').waitFor();
+    await page.getByText('Select a resource in the preview to see highlights here.').waitFor();
     await tab('3. Questions').click();
-    await page.locator('[data-slot="questions"]').waitFor();
+    await page.getByText('No question analysis yet. Run analysis to see questions here.').waitFor();
   });
 });
 

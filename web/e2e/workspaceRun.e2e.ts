@@ -307,15 +307,19 @@ describe('leaving a resource mid-run', () => {
       await analysisRuns.advance(PAGE);
       await mapShows();
       expect(await firstBranch().textContent()).toBe('1. Key ideas of Gradient descent, step by step');
-      await tab('2. Highlights').click();
-      // The video's memory rates its first branch "Learned"; this resource has none.
-      expect(await page.locator('[data-slot="highlights"] li').allTextContents()).toEqual([
-        'Key ideas of Gradient descent, step by step: New',
+      // The lessons show what the store holds when their own load fails: the
+      // video's memory has lessons on its first branch, this resource none.
+      await page.route(`**/api/v1/posts/space/${SPACE}/${PAGE}`, (route) => route.fulfill({ status: 500, json: { error: 'down' } }));
+      await tab('4. Lessons').click();
+      await page.getByText('Chat with AI').waitFor();
+      expect(await page.locator('.exercises-view-grid > article').evaluateAll((cards) => cards.map((c) => c.getAttribute('aria-label')))).toEqual([
+        'Chat with AI',
       ]);
       expect(await analyzeCalls(VIDEO)).toBe(1);
       expect(await analyzeCalls(PAGE)).toBe(1);
     } finally {
       await page.unroute(`**/api/v1/posts/space/${SPACE}/${VIDEO}`);
+      await page.unroute(`**/api/v1/posts/space/${SPACE}/${PAGE}`);
     }
   });
 });

@@ -1,6 +1,7 @@
 import { useCallback, useState } from 'react';
 import { type Resource, type Space, ViewType } from '../foundation/records';
 import { clearAllAnalyses, useAppDispatch, useAppSelector } from '../foundation/store';
+import { useLearningHandlers } from './insights/useLearningHandlers';
 import { COMMENTS_TAB, HubRightPanel } from './layout/HubRightPanel';
 import { isPreviewExpanded, previewWidth } from './layout/paneWidths';
 import { SplitLayout } from './layout/SplitLayout';
@@ -96,6 +97,7 @@ function Workspace({
   const { progress, resetPhase } = useAnalysisRun({ spaceId: userSpace.id, resourceId, hasResources, viewType });
   useLearningCountSeeding(userSpace.id, currentResource, currentAnalysis);
   useLearningMemory(userSpace.id, resourceId, isPublic);
+  const learning = useLearningHandlers(userSpace.id, resourceId);
 
   const getResourceInsightStatus = useCallback(
     (resource: Resource) => (progress.isAnalyzing && resource.id === resourceId ? 'analyzing' : undefined),
@@ -164,6 +166,7 @@ function Workspace({
               playbackTime,
               onSeek,
               onPdfLocationChange: setPdfLocation,
+              learning,
             }}
           />
         }

@@ -33,3 +33,4 @@ export type { VideoPlayerHandle } from './player/playerApi';
 export type { HighlightMarker, PdfLocation, SeekRequest } from './workspaceRecords';
 export { videoWatchUrl, videoWatchUrlAt } from './player/videoSite';
 export { buildHighlightMarkers, HIGHLIGHT_MARKER_COLORS, interestTypeColor } from './preview/highlightMarkers';
+export { exerciseReducer } from './lessons/exerciseSlice';

@@ -10,6 +10,7 @@ import { filesFamily } from './files';
 import { goalsFamily } from './goals';
 import { libraryFamily } from './library';
 import { linkProbeRoutes } from './linkProbes/routes';
+import { exerciseRoutes } from './exercises/routes';
 import { memoryFamily } from './memory';
 import { metricsFamily } from './metrics';
 import { organizationFamily } from './organization';
@@ -41,6 +42,7 @@ export const families: StandinFamily[] = [
   filesFamily,
   memoryFamily,
   threadsFamily,
+  { name: 'exercises', routes: exerciseRoutes },
   goalsFamily,
   bugReportsFamily,
   billingFamily,

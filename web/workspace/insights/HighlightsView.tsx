@@ -1,6 +1,8 @@
 import { useAppSelector } from '../../foundation/store';
 import type { HighlightMarker } from '../workspaceRecords';
-import { SlotPlaceholder } from '../views/SlotPlaceholder';
+import { HighlightCardsSidebar } from './HighlightCardsSidebar';
+import { HighlightsProgress } from './HighlightsProgress';
+import type { LearningHandlers } from './useLearningHandlers';
 
 export interface HighlightsViewProps {
   markers: HighlightMarker[];
@@ -10,21 +12,37 @@ export interface HighlightsViewProps {
   spaceId: string;
   resourceId: string;
   isPublic: boolean;
+  learning: LearningHandlers;
 }
 
-/** Holds the highlights view until it is built: each branch of the analysis with its learning status. */
-export function HighlightsView({ markers, playbackTime, spaceId, resourceId, isPublic }: HighlightsViewProps) {
-  const branches = useAppSelector((state) => state.resources.currentAnalysis?.hierarchy.branches) ?? [];
-  const memory = useAppSelector((state) => state.memory.postsBySection);
+/** "2. Highlights": the learned-branches row (for the owner) above one card per branch, following the playback. */
+export function HighlightsView({ markers, playbackTime, onReferenceClick, spaceId, resourceId, isPublic, learning }: HighlightsViewProps) {
+  const branchCount = useAppSelector((state) => state.resources.currentAnalysis?.hierarchy.branches?.length ?? 0);
+  const learned = useAppSelector((state) => state.resources.currentResource?.learningCounts?.Learned ?? 0);
+  const branchMemory = useAppSelector((state) => state.memory.postsBySection);
   return (
-    <SlotPlaceholder slot="highlights" title="Highlights" given={{ markers: markers.length, playbackTime, spaceId, resourceId, isPublic }}>
-      <ul className="workspace-slot-outline">
-        {branches.map((branch, i) => (
-          <li key={i}>
-            {branch.name}: {memory[`branch_${i}`]?.learningStatus || 'New'}
-          </li>
-        ))}
-      </ul>
-    </SlotPlaceholder>
+    <div className="highlights-view">
+      {!isPublic && (
+        <HighlightsProgress
+          learned={learned}
+          branchCount={branchCount}
+          marking={learning.marking}
+          rollingBack={learning.rollingBack}
+          onMarkAllLearned={() => learning.markAllLearned(branchCount)}
+          onMarkAllNotLearned={() => learning.markAllNotLearned(branchCount)}
+        />
+      )}
+      <HighlightCardsSidebar
+        markers={markers}
+        playbackTime={playbackTime}
+        onReferenceClick={onReferenceClick}
+        branchMemory={branchMemory}
+        onSignalStrengthChange={learning.rateBranchUsefulness}
+        onToggleLearningStatus={learning.toggleBranchLearningStatus}
+        spaceId={spaceId}
+        resourceId={resourceId}
+        isPublic={isPublic}
+      />
+    </div>
   );
 }

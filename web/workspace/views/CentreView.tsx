@@ -3,6 +3,7 @@ import { ViewType, type QuestionAnalysis, type Resource, type ResourceAnalysis }
 import { SnapshotGallery } from '../gallery/SnapshotGallery';
 import { HighlightsView } from '../insights/HighlightsView';
 import { QuestionCardsSidebar } from '../insights/QuestionCardsSidebar';
+import type { LearningHandlers } from '../insights/useLearningHandlers';
 import { ExercisesView } from '../lessons/ExercisesView';
 import { ProgressBox } from '../run/ProgressBox';
 import type { HighlightMarker, PdfLocation } from '../workspaceRecords';
@@ -27,6 +28,7 @@ export interface CentreViewProps {
   playbackTime: number | null;
   onSeek: (seconds: number) => void;
   onPdfLocationChange: (location: PdfLocation) => void;
+  learning: LearningHandlers;
 }
 
 /** The view of the centre pane that the tab bar chose. */
@@ -67,6 +69,7 @@ export function CentreView(props: CentreViewProps) {
           spaceId={spaceId}
           resourceId={resourceId}
           isPublic={isPublic}
+          learning={props.learning}
         />
       );
     case ViewType.QUESTIONS:
@@ -80,6 +83,7 @@ export function CentreView(props: CentreViewProps) {
           resourceId={resourceId}
           isPublic={isPublic}
           accessToken={accessToken}
+          learning={props.learning}
         />
       );
     case ViewType.SNAPSHOTS:

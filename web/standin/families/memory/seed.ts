@@ -19,7 +19,30 @@ export function seedMemory(db: Db): void {
       learningStatus: 'New',
       posts: [{ id: 'post-nn-1a', type: 'diagram', title: 'Loss landscape', content: 'graph TD; A[weights] --> B[loss]' }],
     },
-    branch_2: { memoryId: 'mem-nn-2', signalUsefulness: '', learningStatus: 'New', posts: [] },
+    branch_2: {
+      memoryId: 'mem-nn-2',
+      signalUsefulness: '',
+      learningStatus: 'New',
+      posts: [
+        {
+          id: 'post-nn-2a',
+          type: 'lesson',
+          title: 'Walking downhill',
+          content: [
+            'Gradient descent moves the weights a small step against the slope of the loss, again and again.',
+            '',
+            'Key Takeaways:',
+            '- Step size: a **learning rate** too large overshoots, too small crawls.',
+            '- Direction: the gradient points uphill, so step the other way.',
+            '',
+            'Pros & Cons:',
+            'Simple and general, but it can settle in a shallow valley.',
+          ].join('\n'),
+        },
+        { id: 'post-nn-2b', type: 'news', title: '', content: 'A new optimiser paper compares momentum with plain descent on vision models.' },
+        { id: 'post-nn-2c', type: 'icp', title: 'Who this is for', content: 'Learners who know a little calculus.' },
+      ],
+    },
   });
 
 }
