@@ -31,7 +31,7 @@ function storeWithBilling() {
 const auth: AuthInstance = { getRefreshToken: () => '', refresh: vi.fn(), me: vi.fn(), logout: vi.fn(() => Promise.resolve()) };
 
 describe("the app's store", () => {
-  it('has its eleven keys in order, with placeholders or with a feature slice in place', () => {
+  it('has its eleven keys in order, each feature slice in place', () => {
     expect(Object.keys(makeStore().getState())).toEqual(KEYS);
     expect(Object.keys(storeWithBilling().getState())).toEqual(KEYS);
   });

@@ -10,7 +10,6 @@ import {
 import { billingReducer, organizationReducer } from '../account';
 import { userMetricsReducer } from '../home';
 import { exerciseReducer, snapshotsReducer, threadsReducer } from '../workspace';
-import { placeholderReducer } from './placeholderSlices';
 
 /** The keys the feature folders own, each with its folder's reducer. */
 export interface FeatureReducers {
@@ -28,8 +27,7 @@ export interface FeatureReducers {
   userMetrics: Reducer;
 }
 
-// A folder fills its key by exporting its reducer from its index.ts and
-// putting it here in place of the placeholder.
+// Each feature folder's reducer, exported from its index.ts, under its key.
 export const featureReducers = {
   snapshots: snapshotsReducer,
   billing: billingReducer,
