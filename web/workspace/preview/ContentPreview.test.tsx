@@ -306,7 +306,18 @@ describe('the directory', () => {
     await user.click(screen.getByRole('link', { name: 'Title r-page' }));
     expect(onBack).toHaveBeenCalledTimes(1);
     expect(screen.getByTestId('where')).toHaveTextContent('/open-space/space-ml/r-page');
+    // The workspace of the other link replaces this one: this preview leaves its player unmounted until then.
+    expect(screen.getByRole('list')).toBeInTheDocument();
+    expect(document.querySelector('.youtube-embed-container')).toBeNull();
+  });
+
+  it("shows the preview again when the open resource's own row is clicked", async () => {
+    const onBack = vi.fn();
+    const { user } = await openDirectory({ onBack });
+    await user.click(screen.getByRole('link', { name: 'Title r-video' }));
+    expect(onBack).toHaveBeenCalledTimes(1);
     expect(screen.queryByRole('list')).not.toBeInTheDocument();
+    expect(document.querySelector('.youtube-embed-container')).not.toBeNull();
   });
 
   it('keeps the public address and its token on the public page', async () => {

@@ -206,9 +206,12 @@ export function ContentPreview({
           isPublic={isPublic}
           getResourceInsightStatus={getResourceInsightStatus}
           onDeleteResource={onDeleteResource}
-          onOpened={() => {
+          onOpened={(opened) => {
             onBack();
-            setTab('preview');
+            // Another link is another workspace, which starts on its preview.
+            // Turning this one back to its preview for the moment before it
+            // goes would mount its player (or frame) once more, for nothing.
+            if (opened.link === selectedLink) setTab('preview');
           }}
         />
       ) : (

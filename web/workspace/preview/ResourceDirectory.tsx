@@ -13,8 +13,8 @@ interface ResourceDirectoryProps {
   isPublic: boolean;
   getResourceInsightStatus: (resource: Resource) => string | null | undefined;
   onDeleteResource?: (resourceId: string) => Promise<void>;
-  /** A row opened another resource in place. */
-  onOpened: () => void;
+  /** A row opened its resource in place. */
+  onOpened: (resource: Resource) => void;
 }
 
 const STATUS_LABELS: Record<string, { label: string; modifier: string }> = {
@@ -63,7 +63,7 @@ export function ResourceDirectory({ resources, openResourceId, isPublic, getReso
             if (isModified(event) || !path) return;
             event.preventDefault();
             navigate(path);
-            onOpened();
+            onOpened(resource);
           };
           const rowClass = `resource-directory-row${resource.id === openResourceId ? ' resource-directory-row--open' : ''}`;
           return (
