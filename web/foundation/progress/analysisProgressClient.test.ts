@@ -136,6 +136,27 @@ describe('subscribeToProgress', () => {
     expect(latestStream().closed).toBe(true);
   });
 
+  it('closes the stream when its signal aborts, whether still opening or open, and opens none for a signal already aborted', async () => {
+    const onClosed = vi.fn();
+    const opening = new AbortController();
+    const subscription = subscribeToProgress('r1', () => {}, { onClosed, signal: opening.signal });
+    opening.abort();
+    await expect(subscription).rejects.toThrow('Progress stream closed before it opened');
+    expect(latestStream().closed).toBe(true);
+
+    const open = new AbortController();
+    const second = subscribeToProgress('r2', () => {}, { onClosed, signal: open.signal });
+    latestStream().open();
+    await second;
+    open.abort();
+    expect(latestStream().closed).toBe(true);
+    latestStream().fail();
+    expect(onClosed).not.toHaveBeenCalled();
+
+    await expect(subscribeToProgress('r3', () => {}, { signal: open.signal })).rejects.toThrow('Progress stream closed before it opened');
+    expect(FakeEventSource.opened).toHaveLength(2);
+  });
+
   it('closes a stream that breaks after opening, tells the caller once, and opens no other', async () => {
     const onClosed = vi.fn();
     const events: string[] = [];

@@ -14,7 +14,15 @@ export interface ProgressSubscriptionOptions {
    * end learns here that it will not come.
    */
   onClosed?: () => void;
+  /**
+   * Closes the stream when aborted, open or still opening; a subscription
+   * still opening then rejects. A stream that is slow to open holds one of
+   * the browser's few connections to the service until it gives up.
+   */
+  signal?: AbortSignal;
 }
+
+const ABORTED_MESSAGE = 'Progress stream closed before it opened';
 
 /** The progress stream of one resource, on the API origin; it carries no token and no cookies. */
 export function progressStreamUrl(resourceId: string): string {
@@ -36,6 +44,11 @@ export function subscribeToProgress(
   options: ProgressSubscriptionOptions = {},
 ): Promise<() => void> {
   return new Promise((resolve, reject) => {
+    const { signal } = options;
+    if (signal?.aborted) {
+      reject(new Error(ABORTED_MESSAGE));
+      return;
+    }
     const source = new EventSource(progressStreamUrl(resourceId));
     let settled = false;
     let closed = false;
@@ -44,8 +57,14 @@ export function subscribeToProgress(
       if (closed) return;
       closed = true;
       clearTimeout(openTimer);
+      signal?.removeEventListener('abort', aborted);
       source.close();
     };
+    const aborted = () => {
+      if (settled) close();
+      else fail(ABORTED_MESSAGE);
+    };
+    signal?.addEventListener('abort', aborted);
     const fail = (message: string) => {
       settled = true;
       reject(new Error(message));

@@ -186,7 +186,10 @@ describe('the analysis run', () => {
     controller.attempt({ ...ON_MAP, resourceId: 'r3' });
     await rendered();
     const late = streams[2];
+    expect(late.options.signal?.aborted).toBe(false);
     controller.abandon();
+    // Leaving also closes a stream still opening, which would hold a connection to the service meanwhile.
+    expect(late.options.signal?.aborted).toBe(true);
     late.open();
     await vi.advanceTimersByTimeAsync(0);
     expect(late.closed).toBe(true);

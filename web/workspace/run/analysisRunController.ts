@@ -34,6 +34,8 @@ export interface RunTarget {
 
 interface Run {
   close: (() => void) | null;
+  /** Leaving the run closes its stream, also one still opening. */
+  leave: AbortController;
   /** Ended by its last message, a failure, a broken stream or being left: later messages and answers change nothing. */
   over: boolean;
 }
@@ -76,6 +78,7 @@ export class AnalysisRunController {
     if (run) {
       run.over = true;
       run.close?.();
+      run.leave.abort();
     }
     for (const timer of this.endTimers) clearTimeout(timer);
     this.endTimers.clear();
@@ -89,7 +92,7 @@ export class AnalysisRunController {
   }
 
   private async start(spaceId: string, resourceId: string): Promise<void> {
-    const run: Run = { close: null, over: false };
+    const run: Run = { close: null, leave: new AbortController(), over: false };
     this.run = run;
     // The bar starts from the first phase, not from where the last run stopped ("Completed - 100%").
     this.setProgress({ ...IDLE_PROGRESS, isAnalyzing: true });
@@ -101,6 +104,7 @@ export class AnalysisRunController {
     try {
       close = await this.deps.subscribe(resourceId, (event) => this.receive(run, event), {
         onClosed: () => this.streamBroke(run),
+        signal: run.leave.signal,
       });
     } catch {
       if (this.isLive(run)) this.fail(run, { clearAnalyses: true });
