@@ -9,8 +9,13 @@ import { VideoPlayer, type VideoPlayerProps } from './VideoPlayer';
 
 const page = vi.hoisted(() => ({ desktop: false }));
 const toast = vi.hoisted(() => vi.fn());
+const scriptLoad = vi.hoisted(() => ({ stub: null as (() => Promise<void>) | null }));
 
 vi.mock('react-hot-toast', () => ({ default: toast }));
+vi.mock('./playerApi', async (original) => {
+  const real = await original<typeof import('./playerApi')>();
+  return { ...real, loadPlayerApi: () => scriptLoad.stub?.() ?? real.loadPlayerApi() };
+});
 vi.mock('./videoSite', async (original) => ({
   ...(await original<typeof import('./videoSite')>()),
   isDesktopMode: () => page.desktop,
@@ -70,6 +75,7 @@ async function mounted(): Promise<FakeVideoPlayer> {
 
 beforeEach(() => {
   FakeVideoPlayer.install();
+  scriptLoad.stub = null;
   page.desktop = false;
   toast.mockClear();
 });
@@ -114,6 +120,20 @@ describe('the video player', () => {
     expect(screen.getByRole('link', { name: 'Watch on YouTube' })).toHaveAttribute('href', watch);
     expect(screen.getByAltText('YouTube video thumbnail')).toHaveAttribute('src', `${settings.videoThumbnailBaseUrl}/vi/${VIDEO}/hqdefault.jpg`);
     expect(FakeVideoPlayer.players).toHaveLength(1);
+  });
+
+  it("shows the error view when the site's script fails to load, and loads it again when the preview starts over", async () => {
+    const load = vi.fn<() => Promise<void>>().mockRejectedValueOnce(new Error('offline')).mockResolvedValueOnce(undefined);
+    scriptLoad.stub = load;
+    const { flags, rerender } = renderPlayer();
+    await screen.findByRole('heading', { name: 'Video Unavailable' });
+    expect(flags.loading).toBe(false);
+    // The preview's reset clears its error flag.
+    flags.error = false;
+    rerender({ resetKey: 'reset' });
+    await mounted();
+    expect(load).toHaveBeenCalledTimes(2);
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
   });
 
   it('falls back to the small thumbnail when the large one fails', async () => {

@@ -83,6 +83,8 @@ export function VideoPlayer({
     setHostState({ host, fallbackUsed, errorCode, resetKey });
   }
 
+  // Loaded again after a reset of the preview: the reset clears the error
+  // view of a script that failed to load, and would leave an empty box.
   useEffect(() => {
     let cancelled = false;
     loadPlayerApi().then(
@@ -96,7 +98,7 @@ export function VideoPlayer({
     return () => {
       cancelled = true;
     };
-  }, [onErrorChange, onLoadingChange]);
+  }, [onErrorChange, onLoadingChange, resetKey]);
 
   const playerKey = `${host}|${videoId}`;
   const ready = readyFor === playerKey;
