@@ -1,11 +1,11 @@
-import type { AnalysisRunScript, AnalysisStreamEvent } from '../../standin/families/analysisRuns/tables';
+import type { AnalysisStreamEvent, ScriptedRun } from '../../standin/families/analysisRuns/tables';
 import { control } from './standinControl';
 
 // The stand-in's scripted analysis runs (standin/families/analysisRuns).
 
 export const analysisRuns = {
-  /** Scripts the next run of each resource named. */
-  script: (runs: AnalysisRunScript | AnalysisRunScript[]) => control('POST', 'analysis-runs', runs),
+  /** Scripts the next run of each resource named (every run with `everyRun`). */
+  script: (runs: ScriptedRun | ScriptedRun[]) => control('POST', 'analysis-runs', runs),
   /** Lets the next `count` held steps of the resource's playing run go. */
   advance: (resourceId: string, count = 1) => control('POST', 'analysis-runs/advance', { resourceId, count }),
   /** Back to the sample scripts, with an empty log. */

@@ -33,8 +33,10 @@ export async function createPreviewSpace(title: string, links: Record<string, { 
   // Resources set by an update start no analysis run of their own.
   const updated = (await service(`spaces/${created.id}`, 'PUT', { resources: Object.values(links) })) as { resources: { id: string; link: string }[] };
   const ids = Object.fromEntries(Object.entries(links).map(([name, { url }]) => [name, updated.resources.find((r) => r.link === url)!.id]));
-  // No run's stream opens, so no progress moves the workspace.
-  await analysisRuns.script(Object.values(ids).map((resourceId) => ({ resourceId, neverOpens: true })));
+  // No run's stream opens, however often a resource is opened, so no
+  // progress moves the workspace: a run's analyze answer updates its
+  // resource in the space, and a new resource list starts the preview over.
+  await analysisRuns.script(Object.values(ids).map((resourceId) => ({ resourceId, neverOpens: true, everyRun: true })));
   return { spaceId: created.id, ids };
 }
 

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { beforeEach, describe, expect, it } from 'vitest';
 import { standinForTests } from '../../testStandin';
-import type { AnalysisRunScript, AnalysisStreamEvent } from './tables';
+import type { AnalysisRunScript, AnalysisStreamEvent, ScriptedRun } from './tables';
 
 const running = standinForTests();
 let token: string;
@@ -16,7 +16,7 @@ const post = (path: string, body?: unknown) =>
     headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
   });
-const script = (runs: AnalysisRunScript | AnalysisRunScript[]) => post('/__standin/analysis-runs', runs);
+const script = (runs: ScriptedRun | ScriptedRun[]) => post('/__standin/analysis-runs', runs);
 const advance = (resourceId: string, count = 1) => post('/__standin/analysis-runs/advance', { resourceId, count });
 const analyze = (resourceId: string) => post(`/api/v1/spaces/space-ml/analyze?resourceId=${resourceId}&forceUpdate=false`);
 const openStream = (resourceId: string, signal?: AbortSignal) =>
@@ -93,15 +93,17 @@ describe('scripted analysis runs', () => {
     expect(stream.messages).toEqual(['{"status":"analysis","percent":50}']);
   });
 
-  it('never opens a stream scripted not to, and logs when the page gives up on it', async () => {
-    await script({ resourceId: 'res-gd-page', neverOpens: true });
-    const abort = new AbortController();
-    const opening = openStream('res-gd-page', abort.signal).catch(() => 'not opened');
-    await until(async () => (await streamLog()).length === 1);
-    abort.abort();
-    expect(await opening).toBe('not opened');
-    await until(async () => (await streamLog()).length === 2);
-    expect(await streamLog()).toEqual(['res-gd-page connected', 'res-gd-page closed client']);
+  it('never opens a stream scripted not to, on every run when asked, and logs when the page gives up on it', async () => {
+    await script({ resourceId: 'res-gd-page', neverOpens: true, everyRun: true });
+    for (const run of [1, 2]) {
+      const abort = new AbortController();
+      const opening = openStream('res-gd-page', abort.signal).catch(() => 'not opened');
+      await until(async () => (await streamLog()).length === 2 * run - 1);
+      abort.abort();
+      expect(await opening).toBe('not opened');
+      await until(async () => (await streamLog()).length === 2 * run);
+    }
+    expect(await streamLog()).toEqual(['res-gd-page connected', 'res-gd-page closed client', 'res-gd-page connected', 'res-gd-page closed client']);
   });
 
   it("plays the sample video's run every time, after any run scripted for it once, and the usual run elsewhere", async () => {

@@ -7,7 +7,7 @@ import { visibleSpace } from '../spaces/access';
 import { spaceRoutes } from '../spaces/routes';
 import { LiveRun } from './liveRun';
 import { seedAnalysisRuns } from './seed';
-import { analysisRunTables, takeScript, type AnalysisRunScript } from './tables';
+import { analysisRunTables, takeScript, type ScriptedRun } from './tables';
 
 const STREAM = `${API}/resources/:resourceId/analysis-progress`;
 const ANALYZE = `${API}/spaces/:spaceId/analyze`;
@@ -30,8 +30,8 @@ function resourceRecord(ctx: RouteContext, resourceId: string) {
   throw new ServiceError(404, 'Resource not found');
 }
 
-function scriptsOf(body: unknown): AnalysisRunScript[] {
-  const scripts = (Array.isArray(body) ? body : [body]) as AnalysisRunScript[];
+function scriptsOf(body: unknown): ScriptedRun[] {
+  const scripts = (Array.isArray(body) ? body : [body]) as ScriptedRun[];
   for (const script of scripts) {
     if (!script || typeof script.resourceId !== 'string') throw new ServiceError(400, 'A scripted run needs a resourceId');
   }
@@ -43,7 +43,7 @@ function scriptsOf(body: unknown): AnalysisRunScript[] {
  * stream, and its analyze call is answered where the script says; every other
  * resource gets the service's usual run. Tests give scripts and read what
  * happened to the streams through the controls:
- *   POST /__standin/analysis-runs          {…}|[{…}]         scripts, each playing once unless `times` says otherwise
+ *   POST /__standin/analysis-runs          {…}|[{…}]         scripts, each playing once unless `times` or `everyRun` says otherwise
  *   DELETE /__standin/analysis-runs                           back to the sample scripts, with an empty log
  *   POST /__standin/analysis-runs/advance  {resourceId, count?}  lets held steps of the resource's run go
  *   GET  /__standin/analysis-streams                          streams connected and closed, analyze calls answered
@@ -103,7 +103,7 @@ export const analysisRunRoutes: Route[] = [
     pattern: '/__standin/analysis-runs',
     access: 'open',
     handle(ctx) {
-      for (const script of scriptsOf(ctx.body)) ctx.db.analysisRunScripts.push({ times: 1, ...script });
+      for (const { everyRun, ...script } of scriptsOf(ctx.body)) ctx.db.analysisRunScripts.push(everyRun ? script : { times: 1, ...script });
       return { status: 204 };
     },
   },

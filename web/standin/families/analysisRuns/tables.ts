@@ -34,6 +34,11 @@ export interface AnalysisRunScript {
   times?: number;
 }
 
+/** A script as the tests' control takes it: it plays once unless `times` or `everyRun` says otherwise. */
+export interface ScriptedRun extends AnalysisRunScript {
+  everyRun?: boolean;
+}
+
 /** What happened to a resource's progress streams and scripted analyze calls, in order. */
 export interface AnalysisStreamEvent {
   resourceId: string;
