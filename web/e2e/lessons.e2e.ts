@@ -35,6 +35,14 @@ const tab = (name: string) => page.getByRole('tab', { name });
 const cards = () => page.locator('.exercises-view-grid > article');
 const card = (title: string) => page.getByRole('article', { name: title });
 const dialog = () => page.getByRole('dialog');
+const highlightCards = () => page.locator('.highlight-cards-card');
+
+/** Each highlight card's title and learning status, in the cards' order. */
+async function highlightStates(): Promise<string[]> {
+  return highlightCards().evaluateAll((all) =>
+    all.map((c) => `${c.querySelector('.highlight-cards-title')?.textContent}: ${c.querySelector('.branch-learning-actions-status')?.textContent?.replace('✓', '')}`),
+  );
+}
 
 async function changes(): Promise<string[]> {
   return (await standin.requests())
@@ -130,8 +138,9 @@ describe('the highlights', () => {
     await standin.script({ method: 'PATCH', path: '/api/v1/memory/mem-nn-1', delayMs: 1_000 });
     await visit('2. Highlights');
     expect(await page.locator('.highlights-progress-text').textContent()).toBe('2/3 Learned ✨');
-    // The preview that places the markers is not in this build's left pane yet.
-    await page.getByText('Select a resource in the preview to see highlights here.').waitFor();
+    // The preview builds the cards' markers from the map; the last test rated the third branch.
+    await highlightCards().first().waitFor();
+    expect(await highlightStates()).toEqual(['1. Layers and weights: Learned ✨', '2. Measuring error: New', '3. Gradient descent: Learned ✨']);
 
     await page.getByRole('checkbox', { name: 'Mark all as learned' }).check();
     await page.getByText('Marking…').waitFor();
@@ -139,11 +148,14 @@ describe('the highlights', () => {
     await page.getByText('All learned', { exact: true }).waitFor();
     expect(await page.getByRole('checkbox', { name: 'Mark all as not learned' }).isChecked()).toBe(true);
     expect(await page.locator('.highlights-progress-text').textContent()).toBe('3/3 Learned ✨');
+    expect(await highlightStates()).toEqual(['1. Layers and weights: Learned ✨', '2. Measuring error: Learned ✨', '3. Gradient descent: Learned ✨']);
     expect(await changes()).toEqual(['PATCH /memory/mem-nn-1 {"learningStatus":"Learned"}']);
     await page.screenshot({ path: join(shotsDir, 'highlights-all-learned.png') });
 
     await visit('2. Highlights');
     expect(await page.locator('.highlights-progress-text').textContent()).toBe('3/3 Learned ✨');
     expect(await page.getByRole('checkbox', { name: 'Mark all as not learned' }).isChecked()).toBe(true);
+    await highlightCards().first().waitFor();
+    expect(await highlightStates()).toEqual(['1. Layers and weights: Learned ✨', '2. Measuring error: Learned ✨', '3. Gradient descent: Learned ✨']);
   });
 });

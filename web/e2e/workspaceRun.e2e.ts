@@ -290,7 +290,8 @@ describe('leaving a resource mid-run', () => {
       await expectBar('Extraction - 20%');
       await expect.poll(() => heldMemory.length).toBe(1);
 
-      await page.getByRole('link', { name: 'Gradient descent, step by step' }).click();
+      await page.locator('.content-preview').getByRole('button', { name: 'Directory' }).click();
+      await page.locator('.resource-directory').getByRole('link', { name: 'Gradient descent, step by step' }).click();
       await logged([
         `${VIDEO} connected`,
         `${VIDEO} analyze-answered 200`,
