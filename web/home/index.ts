@@ -5,6 +5,6 @@
 import { lazyScreen } from '../foundation/routes';
 
 export const HomePage = lazyScreen(() => import('./HomePage').then((m) => m.HomePage));
-export const FocusPage = lazyScreen(() => import('./FocusPage').then((m) => m.FocusPage));
+export const FocusPage = lazyScreen(() => import('./focus/FocusPage').then((m) => m.FocusPage));
 
 export { userMetricsReducer, type UserMetricsState } from './metrics/userMetricsSlice';

@@ -7,6 +7,7 @@ import { chatFamily } from './chat';
 import { contentFixturesFamily } from './contentFixtures';
 import { controlRoutes } from './control/routes';
 import { filesFamily } from './files';
+import { gapQueueFamily } from './gapQueue';
 import { goalsFamily } from './goals';
 import { libraryFamily } from './library';
 import { linkProbeRoutes } from './linkProbes/routes';
@@ -44,6 +45,7 @@ export const families: StandinFamily[] = [
   threadsFamily,
   { name: 'exercises', routes: exerciseRoutes },
   goalsFamily,
+  gapQueueFamily,
   bugReportsFamily,
   billingFamily,
   libraryFamily,
