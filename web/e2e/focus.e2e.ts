@@ -296,6 +296,7 @@ describe('the goal\'s spaces', () => {
     await expect.poll(() => page.locator('.goal-rank-banner-card').getByText('On target').count()).toBe(5);
     const titles = await page.locator('.goal-rank-banner-card').allTextContents();
     titles.forEach((text, i) => expect(text).toContain(`Pinned ${i}`));
+    await page.screenshot({ path: join(shotsDir, 'focus-spaces.png') });
     expect(await page.locator('.goal-rank-banner-card button[aria-label*="menu" i]').count()).toBe(0);
     expect(await page.getByRole('link', { name: 'See more →' }).getAttribute('href')).toBe('/spaces?focus=g-a');
     await page.waitForTimeout(3000);
