@@ -226,7 +226,7 @@ describe('call results and failures', () => {
 
   it('reads the goal calls out of their envelope', async () => {
     const goals = await api.listMemories('goal');
-    expect(goals.map((g) => g.id)).toEqual(['goal-nn']);
+    expect(goals.map((g) => g.id)).toEqual(['goal-nn', 'goal-web']);
     const created = await api.createGoal('Learn Rust ownership');
     expect(created?.payload?.model?.keywords.map((k) => k.term)).toEqual(['learn', 'rust', 'ownership']);
     expect((await api.activateGoal(created!.id))?.isActive).toBe(true);
