@@ -1,16 +1,18 @@
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { DEMO, currentPath, expectToast, pageUrl, signInAs, toastsGone, waitForPath } from './harness/app';
+import { DEMO, expectToast, signInAs } from './harness/app';
 import { chromiumPages } from './harness/browser';
+import { API, answerQueue, calls, focusPageOf, goal, goalsAnswer, queueOf, queuePath } from './harness/focusPage';
 import { standin } from './harness/standinControl';
 
 const openPage = chromiumPages();
-const API = '/api/v1';
-const GOALS = `${API}/user-memory?memoryType=goal`;
 const shotsDir = join(import.meta.dirname, '../../build/e2e-screenshots');
 
 let page: Page;
+const focus = focusPageOf(() => page);
+const { rowTitles, selectedName } = focus;
+const openFocus = focus.open;
 
 beforeAll(async () => {
   await standin.reset();
@@ -23,48 +25,10 @@ beforeEach(async () => {
   await standin.clearRequests();
 });
 
-function goal(id: string, shortName: string, day: number, isActive = false, payload: Record<string, unknown> = {}) {
-  return {
-    id,
-    memoryType: 'goal',
-    isActive,
-    createdAt: `2026-11-${String(day).padStart(2, '0')}T10:00:00.000Z`,
-    payload: { goalText: `Learn ${shortName}`, shortName, pinnedSpaceIds: [], removedSpaceIds: [], ...payload },
-  };
-}
-
-function queueOf(goalId: string, titles: string[], extra: Record<string, unknown> = {}) {
-  return {
-    goalId,
-    queue: titles.map((title, i) => ({ spaceId: 'space-ml', resourceId: `${goalId}-r${i}`, title, resourceType: 'webpage', link: `https://blog.example.org/${i}` })),
-    coverageScore: 0.25,
-    learnedCount: 1,
-    totalCandidates: 4,
-    nodes: [],
-    edges: [],
-    ...extra,
-  };
-}
-
-const queuePath = (goalId: string) => `${API}/gap-to-queue?goalId=${goalId}`;
-const answerQueue = (goalId: string, body: unknown, more: Record<string, unknown> = {}) => ({ method: 'GET', path: queuePath(goalId), body: { success: true, data: body }, ...more });
-const goalsAnswer = (goals: unknown[]) => ({ method: 'GET', path: GOALS, body: { success: true, data: goals } });
-
 const goalRow = (name: string) => page.locator('.goal-list-item').filter({ has: page.getByRole('button', { name: `🎯 ${name}`, exact: true }) });
 const goalNames = () => page.locator('.goal-list-item-name').allTextContents();
-const rowTitles = () => page.locator('.resource-queue-row-title').allTextContents();
-const selectedName = () => page.locator('.goal-list-item--selected .goal-list-item-name').allTextContents();
 const emptyMain = () => page.getByText('Select a goal from the left to see what to learn next.');
 const field = () => page.getByRole('textbox', { name: 'What topic are you focusing on?' });
-
-async function calls(match: (call: string) => boolean): Promise<string[]> {
-  return (await standin.serviceCalls()).filter(match);
-}
-
-async function openFocus() {
-  await page.goto(pageUrl('/focus'));
-  await page.locator('.goal-list').waitFor();
-}
 
 describe('the sample goals', () => {
   it('lists the goals newest first and shows the active one\'s queue', async () => {
@@ -104,7 +68,6 @@ describe('choosing and removing goals', () => {
     await expectToast(page, "Couldn't switch goal");
     expect(await selectedName()).toEqual(['🎯 Alpha']);
     expect(await rowTitles()).toEqual(['Alpha one']);
-    await toastsGone(page);
   });
 
   it('removes goals without selecting or activating them, and empties the page with the last one', async () => {
@@ -139,7 +102,6 @@ describe('choosing and removing goals', () => {
     await page.getByRole('button', { name: 'Remove goal: Alpha' }).click();
     await expectToast(page, "Couldn't remove goal");
     expect(await goalNames()).toEqual(['🎯 Alpha']);
-    await toastsGone(page);
   });
 });
 
@@ -158,7 +120,6 @@ describe('setting a goal', () => {
     await expectToast(page, "That's 10 goals already — remove one to make room.");
     expect(await field().inputValue()).toBe('');
     expect(await calls((call) => call.startsWith('POST'))).toEqual([]);
-    await toastsGone(page);
   });
 
   it('selects the new goal and loads its queue once', async () => {
@@ -175,7 +136,6 @@ describe('setting a goal', () => {
     const posted = (await standin.requests()).filter((r) => r.method === 'POST' && r.url.endsWith('/user-memory/goal'));
     expect(posted.map((r) => JSON.parse(r.body) as unknown)).toEqual([{ goalText: 'I want to understand Rust lifetimes' }]);
     expect(await calls((call) => call === 'GET /gap-to-queue?goalId=g-new')).toHaveLength(1);
-    await toastsGone(page);
   });
 
   it('says so when the goal is not understood, and empties the field', async () => {
@@ -186,7 +146,6 @@ describe('setting a goal', () => {
     await expectToast(page, "Couldn't interpret goal — try again");
     expect(await field().inputValue()).toBe('');
     expect(await goalNames()).toEqual([]);
-    await toastsGone(page);
   });
 });
 
@@ -240,76 +199,5 @@ describe('the queue', () => {
     const bar = page.getByRole('progressbar', { name: `${percent} complete` });
     expect(await bar.getAttribute('aria-valuenow')).toBe(percent.replace('%', ''));
     expect(await bar.locator('.queue-progress-bar-fill').evaluate((el) => el.style.width)).toBe(width);
-  });
-});
-
-describe('the graph', () => {
-  const a = goal('g-a', 'Alpha', 3, true);
-  const many = Array.from({ length: 13 }, (_, i) => ({ id: `res:${i}`, type: 'resource', title: `Node ${i}`, resourceId: i === 0 ? 'r' : `r${i}`, spaceId: 's', gapScore: 13 - i }));
-  const graphQueue = queueOf('g-a', ['Listed'], {
-    nodes: [{ id: 'goal:a', type: 'goal', label: 'Alpha' }, { id: 'gap:1', type: 'gap', lens: 'Basics' }, ...many],
-    edges: many.map((node) => ({ source: 'gap:1', target: node.id })),
-  });
-
-  async function openGraph() {
-    await standin.script([goalsAnswer([a]), answerQueue('g-a', graphQueue)]);
-    await openFocus();
-    await page.getByRole('button', { name: 'Graph', exact: true }).click();
-    await page.locator('.react-flow__node-resourceNode').first().waitFor();
-  }
-
-  it('draws ten resources and switches to the list for the rest', async () => {
-    await openGraph();
-    expect(await page.locator('.react-flow__node').count()).toBe(12);
-    await page.getByRole('button', { name: 'View +3 in list →' }).click();
-    await expect.poll(rowTitles).toEqual(['Listed']);
-    expect(currentPath(page)).toBe('/focus');
-  });
-
-  it('opens a resource in the page, or in a new page with Ctrl', async () => {
-    await openGraph();
-    const popup = page.context().waitForEvent('page');
-    await page.locator('.react-flow__node-resourceNode').filter({ hasText: 'Node 1' }).click({ modifiers: ['Control'] });
-    const opened = await popup;
-    await opened.waitForURL((url) => url.pathname === '/open-space/s/r1');
-    await opened.close();
-    expect(currentPath(page)).toBe('/focus');
-    await page.locator('.react-flow__node-resourceNode').filter({ hasText: 'Node 0' }).click();
-    await waitForPath(page, '/open-space/s/r');
-  });
-});
-
-describe('the goal\'s spaces', () => {
-  const space = (id: string, title: string) => ({ id, title, description: '', ownerId: 'user-demo', resources: [], createdAt: '2026-11-01T00:00:00.000Z', updatedAt: '2026-12-01T00:00:00.000Z' });
-  const spaces = Array.from({ length: 7 }, (_, i) => space(`sp-${i}`, `Pinned ${i}`));
-  const model = { keywords: [{ term: 'zebra', weight: 5 }], signals: {} };
-  const own = `${API}/spaces/user/user-demo?viewMode=all&limit=200`;
-  const shared = `${API}/spaces/shared-with/user-demo?limit=200`;
-
-  it('shows the first five pins, on target, from plain-array replies, and asks once per input', async () => {
-    const a = goal('g-a', 'Alpha', 3, true, { model, pinnedSpaceIds: spaces.map((s) => s.id) });
-    await standin.script([goalsAnswer([a]), answerQueue('g-a', queueOf('g-a', [])), { method: 'GET', path: own, body: spaces }, { method: 'GET', path: shared, body: { data: [] } }]);
-    await openFocus();
-    await page.getByRole('button', { name: 'Space', exact: true }).click();
-    await expect.poll(() => page.locator('.goal-rank-banner-card').count()).toBe(5);
-    // The cards' own chunk may still be on its way when their frames are in place.
-    await expect.poll(() => page.locator('.goal-rank-banner-card').getByText('On target').count()).toBe(5);
-    const titles = await page.locator('.goal-rank-banner-card').allTextContents();
-    titles.forEach((text, i) => expect(text).toContain(`Pinned ${i}`));
-    await page.screenshot({ path: join(shotsDir, 'focus-spaces.png') });
-    expect(await page.locator('.goal-rank-banner-card button[aria-label*="menu" i]').count()).toBe(0);
-    expect(await page.getByRole('link', { name: 'See more →' }).getAttribute('href')).toBe('/spaces?focus=g-a');
-    await page.waitForTimeout(3000);
-    expect(await calls((call) => [own, shared].some((path) => call === `GET ${path.slice(API.length)}`))).toHaveLength(2);
-  });
-
-  it('offers to create a space for a goal without a model', async () => {
-    await standin.script([goalsAnswer([goal('g-a', 'Alpha', 3, true, { model: null })]), answerQueue('g-a', queueOf('g-a', []))]);
-    await openFocus();
-    await page.getByRole('button', { name: 'Space', exact: true }).click();
-    await page.getByText('Not dedicated space for this goal yet.', { exact: false }).waitFor();
-    await page.getByRole('button', { name: 'Create Space' }).focus();
-    await page.keyboard.press('Enter');
-    await waitForPath(page, '/create-space');
   });
 });
