@@ -1,14 +1,14 @@
 // Measures the home page's canvases against the spaces page; run through
 // bench/canvases/run.sh, which builds the front end and gives it a network
 // namespace of its own.
-import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import type { Browser, CDPSession, Page } from 'playwright-core';
+import type { Browser, CDPSession } from 'playwright-core';
 import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../../web/e2e/harness/chromium';
 import { PAGE_ORIGIN, PAGE_PORT } from '../../web/e2e/harness/pageServer';
 import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
 import { startStandin } from '../../web/standin/server';
+import { avatarsStarted, frameIntervals, percentile, signIn, startFrameStamps, taskDuration, writeResults } from '../browser/pageBench';
 
 // The browser driver is the web folder's own dependency.
 const { chromium } = createRequire(join(import.meta.dirname, '../../web/package.json'))('playwright-core') as typeof import('playwright-core');
@@ -20,7 +20,6 @@ const SIZES = [
   { width: 1920, height: 1080 },
 ];
 const PAGES = ['/', '/spaces'];
-const DEMO = { email: 'demo@brambleworth.test', name: 'Demo Learner' };
 
 interface ProcessInfo {
   type: string;
@@ -40,33 +39,6 @@ function cpuByKind(before: Map<number, ProcessInfo>, after: Map<number, ProcessI
   return kinds;
 }
 
-function percentile(sorted: number[], p: number): number {
-  if (sorted.length === 0) return Number.NaN;
-  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
-}
-
-async function signIn(page: Page) {
-  await page.goto(`${PAGE_ORIGIN}/login`);
-  const form = page.getByRole('form', { name: 'Sign in' });
-  await form.getByLabel('Email').fill(DEMO.email);
-  await form.getByLabel('Name').fill(DEMO.name);
-  await form.getByRole('button', { name: 'Continue' }).click();
-  await page.waitForURL((url) => url.pathname === '/', { timeout: 15_000 });
-}
-
-/** Waits until the avatars' canvas shows something: its pictures have loaded and its loop runs. */
-async function avatarsStarted(page: Page) {
-  await page.waitForFunction(
-    () => {
-      const canvas = document.querySelector<HTMLCanvasElement>('.floating-agents-canvas');
-      const pixels = canvas?.getContext('2d')?.getImageData(0, 0, canvas.width, canvas.height).data;
-      return pixels?.some((value, i) => i % 4 === 3 && value > 0) ?? false;
-    },
-    undefined,
-    { timeout: 15_000, polling: 250 },
-  );
-}
-
 async function measure(browser: Browser, browserSession: CDPSession, size: { width: number; height: number }, path: string) {
   const context = await browser.newContext({ viewport: size });
   const page = await context.newPage();
@@ -78,23 +50,13 @@ async function measure(browser: Browser, browserSession: CDPSession, size: { wid
   await pageSession.send('Performance.enable');
   const taskBefore = await taskDuration(pageSession);
   const before = await processTimes(browserSession);
-  // As text: the runner that loads this file would wrap a function's inner names in a helper the page lacks.
-  await page.evaluate(`(() => {
-    const stamps = [];
-    window.__frameStamps = stamps;
-    const record = (time) => {
-      stamps.push(time);
-      requestAnimationFrame(record);
-    };
-    requestAnimationFrame(record);
-  })()`);
+  await startFrameStamps(page);
   await page.waitForTimeout(seconds * 1000);
-  const stamps = await page.evaluate(() => (window as unknown as { __frameStamps: number[] }).__frameStamps);
+  const intervals = await frameIntervals(page);
   const after = await processTimes(browserSession);
   const taskAfter = await taskDuration(pageSession);
   await context.close();
 
-  const intervals = stamps.slice(1).map((t, i) => t - stamps[i]).sort((a, b) => a - b);
   const cpu = cpuByKind(before, after);
   return {
     frames: intervals.length,
@@ -109,10 +71,6 @@ async function measure(browser: Browser, browserSession: CDPSession, size: { wid
   };
 }
 
-async function taskDuration(session: CDPSession): Promise<number> {
-  const { metrics } = (await session.send('Performance.getMetrics')) as { metrics: { name: string; value: number }[] };
-  return metrics.find((m) => m.name === 'TaskDuration')?.value ?? 0;
-}
 
 const percent = (share: number) => `${(share * 100).toFixed(1)}%`;
 const ms = (value: number) => value.toFixed(1);
@@ -163,9 +121,7 @@ async function main() {
     await new Promise((resolve) => pageServer.close(resolve));
     await standin.close();
   }
-  const text = `${lines.join('\n')}\n`;
-  if (outFile) writeFileSync(outFile, text);
-  console.log(`\n${text}`);
+  writeResults(lines, outFile);
 }
 
 await main();
