@@ -59,13 +59,21 @@ function markerFor(thread: Thread, position = { x: Number(thread.positionX) || 0
   return { id: thread.id, type: 'thread', position, className: 'thread-node', data: { thread } };
 }
 
-/** The markers for the store's threads: placed ones only, each keeping the place its marker already has. */
+/**
+ * The markers for the store's threads: placed ones only, each keeping the
+ * place its marker already has. A marker whose thread is unchanged stays the
+ * same object, and the nodes stay the same list when no marker changed, so
+ * React Flow draws again only the markers of changed threads.
+ */
 function syncMarkers(nodes: MapCanvasNode[], threads: readonly Thread[]): MapCanvasNode[] {
-  const shown = new Map(nodes.filter(isMarker).map((node) => [node.id, node]));
+  const shownMarkers = nodes.filter(isMarker);
+  const shown = new Map(shownMarkers.map((node) => [node.id, node]));
   const markers = threads.filter(isPlacedOnMap).map((thread) => {
     const current = shown.get(thread.id);
-    return current ? { ...current, data: { thread } } : markerFor(thread);
+    if (!current) return markerFor(thread);
+    return current.data.thread === thread ? current : { ...current, data: { thread } };
   });
+  if (markers.length === shownMarkers.length && markers.every((marker, i) => marker === shownMarkers[i])) return nodes;
   return [...nodes.filter((node) => !isMarker(node)), ...markers];
 }
 
@@ -92,9 +100,15 @@ function MapCanvas({
   const box = useRef<HTMLDivElement>(null);
   const dragging = useRef(false);
   const nodesNow = useRef(nodes);
+  // Read when acted on rather than when drawn: what React Flow hands every
+  // node stays the same object however often the threads change.
+  const threadsNow = useRef(threads);
+  const seekNow = useRef({ onTimestampChange, onPdfLocationChange });
   useEffect(() => {
     nodesNow.current = nodes;
-  }, [nodes]);
+    threadsNow.current = threads;
+    seekNow.current = { onTimestampChange, onPdfLocationChange };
+  }, [nodes, threads, onTimestampChange, onPdfLocationChange]);
 
   // Every build replaces the analysis's nodes and edges and keeps the markers where they are.
   useEffect(() => {
@@ -177,7 +191,7 @@ function MapCanvas({
         user ? settle(() => dispatch(addComment({ threadId, comment: text, createdBy: user.id }))) : Promise.resolve(false),
       editComment: (commentId, text) => settle(() => dispatch(editComment({ commentId, comment: text }))),
       async deleteComment(threadId, commentId) {
-        const thread = threads.find((t) => t.id === threadId);
+        const thread = threadsNow.current.find((t) => t.id === threadId);
         const comments = thread?.comments ?? [];
         const onlyOwn = comments.length === 1 && comments[0].id === commentId && comments[0].user?.id === user?.id;
         const deleted = await settle(() => dispatch(deleteComment(commentId)));
@@ -185,11 +199,11 @@ function MapCanvas({
         return deleted;
       },
     };
-  }, [dispatch, analysisId, spaceId, user, threads, setNodes]);
+  }, [dispatch, analysisId, spaceId, user, setNodes]);
 
-  const onNodeClick: NodeMouseHandler<MapCanvasNode> = (_event, node) => {
-    if (!isMarker(node) && node.className === 'reference-node') jumpToReference(node.data.label, { onTimestampChange, onPdfLocationChange });
-  };
+  const onNodeClick = useCallback<NodeMouseHandler<MapCanvasNode>>((_event, node) => {
+    if (!isMarker(node) && node.className === 'reference-node') jumpToReference(node.data.label, seekNow.current);
+  }, []);
   const onNodeDragStart: OnNodeDrag<MapCanvasNode> = () => {
     dragging.current = true;
   };

@@ -15,8 +15,9 @@ export function ThreadMarker({ data, selected }: NodeProps<ThreadMarkerNode>) {
   const { thread } = data;
   const actions = useMapActions();
   const user = useNotesSelector((state) => state.user.currentUser);
-  const loading = useNotesSelector((state) => state.threads.loading);
   const [open, setOpen] = useState(false);
+  // Only an open marker shows the store's busy state; closed ones ignore its every change.
+  const loading = useNotesSelector((state) => open && state.threads.loading);
   const [menuAnchor, setMenuAnchor] = useState<HTMLElement | null>(null);
   const [deleting, setDeleting] = useState(false);
   const lastAuthor = thread.comments?.at(-1)?.user?.name?.trim();
