@@ -6,22 +6,18 @@
 // figure holds drawing the new view and removing the old one; the page itself
 // times the click to React's render, to the laid-out page and to the next
 // frame. Run by bench/gallery/run.sh, inside a network namespace of its own.
-import { join } from 'node:path';
-import { chromium, type Browser, type Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, bench, describe } from 'vitest';
-import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../../web/e2e/harness/chromium';
-import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
 import { startStandin, type Standin } from '../../web/standin/server';
+import { median, openSignedInPage, p95, PAGE, type SignedInPage } from '../signedInPage';
 import { PAGES_ONLY, sampleResources } from './sampleResources';
 
-const PAGE = 'http://localhost:9527';
 type Samples = Record<'cards' | 'rows', { render: number[]; layout: number[]; frame: number[] }>;
 const fresh = (): Samples => ({ cards: { render: [], layout: [], frame: [] }, rows: { render: [], layout: [], frame: [] } });
 const samples: Record<string, Samples> = { 'every kind': fresh(), 'web pages only': fresh() };
 const SPACES: Record<string, string> = { 'every kind': 'space-bench', 'web pages only': 'space-bench-pages' };
 let standin: Standin;
-let pageServer: { close: (done: () => void) => void };
-let browser: Browser;
+let signedIn: SignedInPage;
 let page: Page;
 
 beforeAll(async () => {
@@ -31,17 +27,8 @@ beforeAll(async () => {
     standin.state.scripts.add({ method: 'GET', path: `/api/v1/spaces/${spaceId}`, body: { id: spaceId, title: kinds, user: { id: 'user-demo' }, resources } });
     standin.state.scripts.add({ method: 'GET', path: `/api/v1/spaces/${spaceId}/playlists`, body: [] });
   }
-  pageServer = await startStaticPageServer(join(import.meta.dirname, '../../build/dist-standin'), 9527);
-  browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
-  const context = await browser.newContext({ viewport: { width: 1500, height: 900 } });
-  await context.route((url) => !['localhost', '127.0.0.1'].includes(url.hostname), (route) => route.abort());
-  page = await context.newPage();
-  await page.goto(`${PAGE}/login`);
-  const form = page.getByRole('form', { name: 'Sign in' });
-  await form.getByLabel('Email').fill('demo@brambleworth.test');
-  await form.getByLabel('Name').fill('Demo Learner');
-  await form.getByRole('button', { name: 'Continue' }).click();
-  await page.waitForURL(`${PAGE}/`);
+  signedIn = await openSignedInPage();
+  ({ page } = signedIn);
 }, 60_000);
 
 async function openSpace(kinds: string): Promise<void> {
@@ -50,8 +37,6 @@ async function openSpace(kinds: string): Promise<void> {
 }
 
 afterAll(async () => {
-  const median = (values: number[]) => [...values].sort((a, b) => a - b)[values.length >> 1];
-  const p95 = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length * 0.95)];
   const figure = (values: number[]) => `median ${median(values).toFixed(1)} ms, p95 ${p95(values).toFixed(1)} ms`;
   for (const [kinds, views] of Object.entries(samples)) {
     for (const [what, { render, layout, frame }] of Object.entries(views)) {
@@ -61,8 +46,7 @@ afterAll(async () => {
       );
     }
   }
-  await browser?.close();
-  await new Promise<void>((resolve) => pageServer?.close(() => resolve()));
+  await signedIn?.close();
   await standin?.close();
 });
 
