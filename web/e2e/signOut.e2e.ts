@@ -28,7 +28,8 @@ async function signOut(page: Page) {
 }
 
 describe('sign-out', () => {
-  it('leaves the next account in the same window nothing of the first', async () => {
+  // Two sign-ins, one of them a sign-up through onboarding, and two searches: on a busy machine twice its sibling's time.
+  it('leaves the next account in the same window nothing of the first', { timeout: 60_000 }, async () => {
     const { page } = await openPage();
     await page.goto(pageUrl('/login'));
     await page.waitForFunction(() => 'ChatCove' in window);
