@@ -3,10 +3,10 @@
 import { lazyScreen } from '../foundation/routes';
 
 export const OrgMembersPage = lazyScreen(() => import('./org/OrgMembersPage').then((m) => m.OrgMembersPage));
-export const AgentsPage = lazyScreen(() => import('./AgentsPage').then((m) => m.AgentsPage));
+export const AgentsPage = lazyScreen(() => import('./agents/AgentsPage').then((m) => m.AgentsPage));
 export const SettingsLayout = lazyScreen(() => import('./settings/SettingsLayout').then((m) => m.SettingsLayout));
 export const SettingsSection = lazyScreen(() => import('./settings/SettingsSection').then((m) => m.SettingsSection));
-export const HelpCenterPage = lazyScreen(() => import('./HelpCenterPage').then((m) => m.HelpCenterPage));
+export const HelpCenterPage = lazyScreen(() => import('./help/HelpCenterPage').then((m) => m.HelpCenterPage));
 export const UpgradePage = lazyScreen(() => import('./pricing/UpgradePage').then((m) => m.UpgradePage));
 export const OnboardingChatbot = lazyScreen(() => import('./OnboardingChatbot').then((m) => m.OnboardingChatbot));
 
@@ -66,3 +66,6 @@ export {
 } from './org/organizationSlice';
 export { isOrgManager } from './org/isOrgManager';
 export { MemberStatus, OrgRole, type Organization, type OrgMember } from './org/orgTypes';
+
+// The help sections (the header's help menu lists them) and the getting-started guide the onboarding chat shows.
+export { gettingStartedGuideUrl, helpSections, type HelpSection } from './help/helpSections';

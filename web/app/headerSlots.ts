@@ -1,4 +1,4 @@
-import { DiscountDialog, getSubscriptionStatus, ProductDemoDialog } from '../account';
+import { DiscountDialog, getSubscriptionStatus, helpSections, ProductDemoDialog } from '../account';
 import type { HeaderSlots } from '../foundation/layout';
 import { AddLinksModal } from '../spaces';
 
@@ -8,4 +8,4 @@ import { AddLinksModal } from '../spaces';
 //   DiscountDialog, ProductDemoDialog,
 //   helpSections, getSubscriptionStatus    web/account
 // A slot not named here keeps its empty default.
-export const headerSlots: Partial<HeaderSlots> = { AddLinksModal, DiscountDialog, ProductDemoDialog, getSubscriptionStatus };
+export const headerSlots: Partial<HeaderSlots> = { AddLinksModal, DiscountDialog, ProductDemoDialog, helpSections, getSubscriptionStatus };

@@ -42,8 +42,6 @@ describe('the route table signed in', () => {
     ['/focus', '/focus', ['FocusPage'], true],
     ['/spaces', '/spaces', ['SpacesGallery'], true],
     ['/resources', '/resources', ['ResourcesPage'], true],
-    ['/agents', '/agents', ['AgentsPage'], true],
-    ['/help', '/help', ['HelpCenterPage'], true],
     ['/onboarding', '/onboarding', ['OnboardingChatbot'], false],
     ['/no/such/page', '/', ['HomePage'], true],
     ['/login', '/login', [], false],

@@ -9,6 +9,7 @@ import { controlRoutes } from './control/routes';
 import { filesFamily } from './files';
 import { gapQueueFamily } from './gapQueue';
 import { goalsFamily } from './goals';
+import { guideRoutes } from './guides/routes';
 import { libraryFamily } from './library';
 import { linkProbeRoutes } from './linkProbes/routes';
 import { exerciseRoutes } from './exercises/routes';
@@ -56,4 +57,5 @@ export const families: StandinFamily[] = [
   chatFamily,
   { name: 'pageAssets', routes: pageAssetRoutes },
   contentFixturesFamily,
+  { name: 'guides', routes: guideRoutes },
 ];
