@@ -10,9 +10,12 @@ describe('settings', () => {
     expect(settings.hosts.youtube).toBe('youtube.com');
     expect(settings.supportWidgetId).toMatch(/^[a-z0-9]{6}-[a-z0-9]{5}$/);
     expect(settings.signInProjectId).toMatch(/^[A-Za-z0-9]{28}$/);
+  });
+
+  it("points the help guides at the stand-in's guide pages, in the guide service's form", () => {
     expect(settings.helpGuideUrls).toHaveLength(8);
     for (const url of settings.helpGuideUrls) {
-      expect(url).toMatch(/^https:\/\/[^/]+\/public\/sessions\/[0-9a-f-]{36}\?token=[0-9a-f]{40}$/);
+      expect(url).toMatch(/^http:\/\/127\.0\.0\.1:8787\/__standin\/guides\/public\/sessions\/[0-9a-f-]{36}\?token=[0-9a-f]{40}$/);
     }
   });
 
