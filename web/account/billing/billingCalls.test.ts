@@ -7,12 +7,18 @@ import { startStandin, type Standin } from '../../standin/server';
 
 const session = vi.hoisted(() => ({ token: '', origin: '' }));
 vi.mock('../../foundation/auth/sdk', () => ({ getSessionToken: async () => session.token }));
-vi.mock('../../foundation/config/settings', () => ({
-  buildMode: 'standin',
-  get settings() {
-    return { apiOrigin: session.origin };
-  },
-}));
+// The real settings, with the service at this file's stand-in: the store this
+// file builds brings in screens' modules that read other settings as they load.
+vi.mock('../../foundation/config/settings', async (importOriginal) => {
+  const real = await importOriginal<typeof import('../../foundation/config')>();
+  return {
+    ...real,
+    buildMode: 'standin',
+    get settings() {
+      return { ...real.settings, apiOrigin: session.origin };
+    },
+  };
+});
 vi.mock('react-hot-toast', () => ({ default: { success: vi.fn(), error: vi.fn() } }));
 
 let standin: Standin;
