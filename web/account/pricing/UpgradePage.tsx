@@ -1,5 +1,3 @@
-import ToggleButton from '@mui/material/ToggleButton';
-import ToggleButtonGroup from '@mui/material/ToggleButtonGroup';
 import { useEffect, useEffectEvent, useRef, useState, type MouseEvent } from 'react';
 import toast from 'react-hot-toast';
 import { useSearchParams } from 'react-router';
@@ -25,6 +23,7 @@ import {
 import { priceFor, type BillingCycle, type Plan } from '../billing/billingTypes';
 import { useCheckoutRedirect } from '../billing/useCheckoutRedirect';
 import { UserSeatsDialog } from '../seats/UserSeatsDialog';
+import { BillingCycleToggle } from './BillingCycleToggle';
 import { FaqGrid } from './FaqGrid';
 import { faqItems } from './faqItems';
 import {
@@ -187,22 +186,7 @@ export function UpgradePage() {
             Failed to load pricing plans. Please try again.
           </p>
         ) : null}
-        <ToggleButtonGroup
-          className="upgrade-page-cycle"
-          exclusive
-          value={billingCycle}
-          onChange={(_, cycle: BillingCycle | null) => {
-            if (cycle) setBillingCycle(cycle);
-          }}
-          aria-label="Billing cycle"
-        >
-          <ToggleButton value="monthly" disabled={isLoading}>
-            Monthly
-          </ToggleButton>
-          <ToggleButton value="yearly" disabled={isLoading}>
-            Yearly <span className="upgrade-page-cycle-badge">2 months free</span>
-          </ToggleButton>
-        </ToggleButtonGroup>
+        <BillingCycleToggle value={billingCycle} onChange={setBillingCycle} disabled={isLoading} />
         {isPlansLoading ? (
           <p className="upgrade-page-loading">Loading pricing plans...</p>
         ) : (
