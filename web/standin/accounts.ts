@@ -5,6 +5,8 @@ export interface Account {
   email: string;
   name: string;
   picture: string;
+  /** Signs in as a new account the first time, as a sample of a first sign-in. */
+  firstSignIn?: boolean;
 }
 
 interface SignInResult {
@@ -23,16 +25,21 @@ export class Accounts {
   private readonly accounts = new Map<string, Account>();
   private readonly sessions = new Map<string, string>();
   private readonly refreshTokens = new Map<string, string>();
+  private readonly firstSignInsDue = new Set<string>();
 
   constructor(seed: Account[]) {
-    for (const account of seed) this.accounts.set(account.email.toLowerCase(), account);
+    for (const { firstSignIn, ...account } of seed) {
+      const key = account.email.toLowerCase();
+      this.accounts.set(key, account);
+      if (firstSignIn) this.firstSignInsDue.add(key);
+    }
   }
 
   /** Signs in a known account, or signs up a new one when asked to; null for an unknown account. */
   signIn(email: string, name: string, signUp: boolean): SignInResult | null {
     const key = email.toLowerCase();
     let account = this.accounts.get(key);
-    let firstSeen = false;
+    let firstSeen = this.firstSignInsDue.delete(key);
     if (!account) {
       if (!signUp) return null;
       account = { email, name, picture: '' };

@@ -15,6 +15,7 @@ import { linkProbeRoutes } from './linkProbes/routes';
 import { exerciseRoutes } from './exercises/routes';
 import { memoryFamily } from './memory';
 import { metricsFamily } from './metrics';
+import { onboardingFamily } from './onboarding';
 import { organizationFamily } from './organization';
 import { pageAssetRoutes } from './pageAssets/routes';
 import { playlistsFamily } from './playlists';
@@ -51,6 +52,7 @@ export const families: StandinFamily[] = [
   billingFamily,
   libraryFamily,
   organizationFamily,
+  onboardingFamily,
   { name: 'progress', routes: progressRoutes },
   autoAnalysisFamily,
   { name: 'linkProbes', routes: linkProbeRoutes },
