@@ -8,7 +8,7 @@ export const SettingsLayout = lazyScreen(() => import('./settings/SettingsLayout
 export const SettingsSection = lazyScreen(() => import('./settings/SettingsSection').then((m) => m.SettingsSection));
 export const HelpCenterPage = lazyScreen(() => import('./help/HelpCenterPage').then((m) => m.HelpCenterPage));
 export const UpgradePage = lazyScreen(() => import('./pricing/UpgradePage').then((m) => m.UpgradePage));
-export const OnboardingChatbot = lazyScreen(() => import('./OnboardingChatbot').then((m) => m.OnboardingChatbot));
+export const OnboardingChatbot = lazyScreen(() => import('./onboarding/OnboardingChatbot').then((m) => m.OnboardingChatbot));
 
 // The header's two dialogs, loaded the first time the header opens them.
 export const DiscountDialog = lazyScreen(() => import('./header/DiscountDialog').then((m) => m.DiscountDialog));

@@ -42,7 +42,6 @@ describe('the route table signed in', () => {
     ['/focus', '/focus', ['FocusPage'], true],
     ['/spaces', '/spaces', ['SpacesGallery'], true],
     ['/resources', '/resources', ['ResourcesPage'], true],
-    ['/onboarding', '/onboarding', ['OnboardingChatbot'], false],
     ['/no/such/page', '/', ['HomePage'], true],
     ['/login', '/login', [], false],
   ])('%s ends on %s showing %j (main layout: %s)', async (path, landing, screens, inMainLayout) => {

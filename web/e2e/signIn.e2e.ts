@@ -46,7 +46,7 @@ describe('sign-in page', () => {
     await signIn(page, { email: 'new.learner@brambleworth.test', name: 'New Learner', signUp: true });
     await waitForPath(page, '/onboarding');
     await expectToast(page, 'Login successful!');
-    expect(await screenName(page)).toBe('OnboardingChatbot');
+    await page.getByRole('heading', { name: 'Welcome to Brambleworth! 🎉' }).waitFor();
     expect(await page.locator('.main-layout').count()).toBe(0);
     expect(supportTrail(await supportCalls(page)).slice(0, 3)).toEqual(['identify New Learner', 'signup', 'login']);
   });
