@@ -1,20 +1,14 @@
 // @vitest-environment node
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type Standin } from '../../server';
+import { describe, expect, it } from 'vitest';
+import { standinForTests } from '../../testStandin';
 import { ACME_ORG_ID, ONBOARDING_PEOPLE } from './seed';
 
-let standin: Standin;
-
-beforeAll(async () => {
-  standin = await startStandin({ port: 0, progressStepMs: 5 });
-});
-afterAll(() => standin.close());
-beforeEach(() => standin.state.reset());
+const running = standinForTests();
 
 const { newcomer, acmeMember } = ONBOARDING_PEOPLE;
 
 async function signIn(person: { email: string; name: string }) {
-  const answer = await fetch(`${standin.origin}/__standin/auth/sign-in`, {
+  const answer = await fetch(`${running.standin.origin}/__standin/auth/sign-in`, {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ email: person.email, name: person.name }),
@@ -23,7 +17,7 @@ async function signIn(person: { email: string; name: string }) {
 }
 
 async function call(token: string, method: string, path: string, body?: unknown) {
-  const answer = await fetch(`${standin.origin}/api/v1/${path}`, {
+  const answer = await fetch(`${running.standin.origin}/api/v1/${path}`, {
     method,
     headers: { Authorization: `Bearer ${token}`, ...(body === undefined ? {} : { 'Content-Type': 'application/json' }) },
     body: body === undefined ? undefined : JSON.stringify(body),
@@ -36,7 +30,7 @@ describe('the onboarding sample people', () => {
   it('sign in as new the first time only, and again after a reset', async () => {
     expect((await signIn(newcomer)).firstSeen).toBe(true);
     expect((await signIn(newcomer)).firstSeen).toBe(false);
-    standin.state.reset();
+    running.standin.state.reset();
     expect((await signIn(newcomer)).firstSeen).toBe(true);
   });
 
