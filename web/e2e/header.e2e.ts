@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { DEMO, currentPath, expectToast, pageUrl, screenName, signInAs, waitForPath } from './harness/app';
-import { chromiumPages } from './harness/browser';
+import { chromiumPages, pauseClock } from './harness/browser';
 import { standin } from './harness/standinControl';
 
 const openPage = chromiumPages();
@@ -57,7 +57,7 @@ async function signedInHeader(options: { clock?: boolean } = {}) {
 async function stopClock(page: Page) {
   // Let the search list's answer land and settle before time stops.
   await realPause(300);
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+  await pauseClock(page, 1000);
 }
 
 describe('navigation', () => {
