@@ -1,4 +1,4 @@
-/** The grid's last card, for a chat about the lessons that is not there yet. */
+/** The grid's last card: a "Chat with AI" tile marked "Coming Soon!", with no action. */
 export function ChatWithAiCard() {
   return (
     <article className="chat-with-ai-card" aria-label="Chat with AI">
