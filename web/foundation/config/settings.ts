@@ -78,6 +78,8 @@ export interface Settings {
   viewerHosts: readonly string[];
   /** Domains of sites so widely used that a link to them counts as reachable without probing it. */
   popularLinkDomains: readonly string[];
+  /** The space editor's shorter list of such sites (matched as a substring). */
+  popularSiteDomains: readonly string[];
 }
 
 export const settings: Settings = Object.freeze({
@@ -144,4 +146,5 @@ export const settings: Settings = Object.freeze({
     'dev.to',
     'reddit.com',
   ]),
+  popularSiteDomains: list(env.VITE_POPULAR_SITE_DOMAINS, ['google.com', 'youtube.com', 'facebook.com', 'twitter.com']),
 });
