@@ -12,7 +12,7 @@ packages=(
   libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox wmctrl x11-utils imagemagick xdotool
-  chromium fonts-dejavu-core fonts-noto-color-emoji
+  chromium fonts-dejavu-core fonts-noto-color-emoji poppler-utils xclip
   dbus-x11 dbus-daemon at-spi2-core
 )
 

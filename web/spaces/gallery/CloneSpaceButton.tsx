@@ -1,18 +1,9 @@
 import ContentCopyIcon from '@mui/icons-material/ContentCopy';
-import Button from '@mui/material/Button';
-import Dialog from '@mui/material/Dialog';
-import DialogActions from '@mui/material/DialogActions';
-import DialogContent from '@mui/material/DialogContent';
-import DialogContentText from '@mui/material/DialogContentText';
-import DialogTitle from '@mui/material/DialogTitle';
 import IconButton from '@mui/material/IconButton';
 import Tooltip from '@mui/material/Tooltip';
-import { useId, useState } from 'react';
-import toast from 'react-hot-toast';
-import { useNavigate } from 'react-router';
-import { cloneSpace } from '../../foundation/api';
+import { useState } from 'react';
 import type { Space } from '../../foundation/records';
-import { selectCurrentUser, useAppDispatch, useAppSelector } from '../../foundation/store';
+import { CloneSpaceDialog } from '../common/CloneSpaceDialog';
 
 const CLONE_FAILED = 'Failed to clone space';
 
@@ -27,27 +18,7 @@ export function cloneFailureText(error: unknown): string {
 
 /** "Clone space": asks first, then copies the space into the signed-in user's account and opens the copy. */
 export function CloneSpaceButton({ space }: { space: Space }) {
-  const dispatch = useAppDispatch();
-  const navigate = useNavigate();
-  const currentUser = useAppSelector(selectCurrentUser);
   const [asking, setAsking] = useState(false);
-  const titleId = useId();
-
-  const clone = async () => {
-    setAsking(false);
-    if (!currentUser) {
-      toast.error('Please log in to clone this space');
-      return;
-    }
-    try {
-      const copy = await dispatch(cloneSpace({ spaceId: space.id, userId: currentUser.id })).unwrap();
-      toast.success('Space cloned successfully!');
-      if (copy?.id) navigate(`/open-space/${encodeURIComponent(copy.id)}`);
-    } catch (error) {
-      toast.error(cloneFailureText(error));
-    }
-  };
-
   return (
     <>
       <Tooltip title="Clone space">
@@ -55,20 +26,7 @@ export function CloneSpaceButton({ space }: { space: Space }) {
           <ContentCopyIcon fontSize="small" />
         </IconButton>
       </Tooltip>
-      <Dialog open={asking} onClose={() => setAsking(false)} aria-labelledby={titleId}>
-        <DialogTitle id={titleId}>Clone this space?</DialogTitle>
-        <DialogContent>
-          <DialogContentText>
-            This will create a copy of this space in your account. You can then edit and manage it independently.
-          </DialogContentText>
-        </DialogContent>
-        <DialogActions>
-          <Button onClick={() => setAsking(false)}>Cancel</Button>
-          <Button variant="contained" autoFocus onClick={() => void clone()}>
-            Clone
-          </Button>
-        </DialogActions>
-      </Dialog>
+      <CloneSpaceDialog open={asking} onClose={() => setAsking(false)} spaceId={space.id} failureText={cloneFailureText} />
     </>
   );
 }

@@ -272,7 +272,10 @@ export const spaceRoutes: Route[] = [
       const space = ownedSpace(ctx, ctx.params.spaceId);
       const email = textField(bodyFields(ctx), 'email').toLowerCase();
       const before = space.sharingSetting.sharedUsers.length;
-      space.sharingSetting.sharedUsers = space.sharingSetting.sharedUsers.filter((s) => s.inviteEmail.toLowerCase() !== email);
+      // The page sends the invitation's address, or the user's name for an entry without one.
+      space.sharingSetting.sharedUsers = space.sharingSetting.sharedUsers.filter(
+        (s) => s.inviteEmail.toLowerCase() !== email && (s.userName ?? '').toLowerCase() !== email,
+      );
       if (space.sharingSetting.sharedUsers.length === before) throw new ServiceError(404, 'That person has no access to this space');
       return sharingReply(space);
     },

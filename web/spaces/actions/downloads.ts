@@ -1,0 +1,98 @@
+import { saveAs } from 'file-saver';
+import toast from 'react-hot-toast';
+import { settings } from '../../foundation/config';
+import type { DocumentHead } from './pdfLayout';
+import { fencedSource, renderLabel, renderMermaidToPng } from './renderMermaid';
+import { buildMapMarkdown, type ExportSource } from './textExports';
+
+/** The name every export's file begins with: the resource's title, or "export". */
+export function exportBaseName(source: ExportSource): string {
+  return source.resource?.title || 'export';
+}
+
+function head(source: ExportSource): DocumentHead {
+  return { title: exportBaseName(source), link: source.resource?.link, productWebUrl: settings.productWebUrl };
+}
+
+// The layouts carry jsPDF, which loads only when a document is first made.
+const layouts = () => import('./pdfLayout');
+
+function pngBlob(dataUrl: string): Blob {
+  const base64 = /^data:[^,]*;base64,(.+)$/.exec(dataUrl)?.[1];
+  if (!base64) throw new Error('Invalid diagram image data');
+  const binary = atob(base64);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
+  return new Blob([bytes], { type: 'image/png' });
+}
+
+/** Renders the map, then hands the picture to `save`; the loading toast turns into the outcome. */
+async function withRenderedMap(
+  source: ExportSource,
+  save: (diagram: Awaited<ReturnType<typeof renderMermaidToPng>>) => Promise<void> | void,
+  done: string,
+  failed: string,
+) {
+  if (buildMapMarkdown(source) === '') {
+    toast.error('No map data to export');
+    return;
+  }
+  const id = toast.loading('Rendering diagram…');
+  try {
+    await save(await renderMermaidToPng(fencedSource(buildMapMarkdown(source, renderLabel))));
+    toast.success(done, { id });
+  } catch (error) {
+    console.error(failed, error);
+    toast.error(failed, { id });
+  }
+}
+
+export function downloadMapPng(source: ExportSource) {
+  return withRenderedMap(
+    source,
+    (diagram) => saveAs(pngBlob(diagram.dataUrl), `${exportBaseName(source)}.png`),
+    'Map downloaded as PNG',
+    'Failed to download map',
+  );
+}
+
+export function downloadMapPdf(source: ExportSource) {
+  return withRenderedMap(
+    source,
+    async (diagram) => {
+      (await layouts()).mapDocument(head(source), diagram).save(`${exportBaseName(source)}-map.pdf`);
+    },
+    'Map downloaded as PDF',
+    'Failed to download map PDF',
+  );
+}
+
+export async function downloadHighlightsPdf(source: ExportSource) {
+  const branches = source.analysis?.hierarchy?.branches ?? [];
+  if (branches.length === 0) {
+    toast.error('No highlights available to export');
+    return;
+  }
+  try {
+    const doc = (await layouts()).highlightsDocument(head(source), source.analysis?.root, branches);
+    doc.save(`${exportBaseName(source)}-${new Date().toISOString()}.pdf`);
+    toast.success('Highlights downloaded as PDF');
+  } catch (error) {
+    console.error('Failed to download highlights', error);
+    toast.error('Failed to download highlights');
+  }
+}
+
+export async function downloadQuestionsPdf(source: ExportSource) {
+  if (!source.questions) {
+    toast.error('No questions to export');
+    return;
+  }
+  try {
+    (await layouts()).questionsDocument(head(source), source.questions).save(`${exportBaseName(source)}-questions.pdf`);
+    toast.success('Questions downloaded as PDF');
+  } catch (error) {
+    console.error('Failed to download questions', error);
+    toast.error('Failed to download questions');
+  }
+}

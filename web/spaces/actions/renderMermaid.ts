@@ -1,0 +1,127 @@
+/** A rendered diagram: a PNG data address and its size in pixels. */
+export interface RenderedDiagram {
+  dataUrl: string;
+  width: number;
+  height: number;
+}
+
+/**
+ * The label text inside a flowchart node's quotes on the way to the renderer.
+ * The flowchart grammar has no backslash escape, so a double quote would end
+ * the label; it is written as the grammar's entity instead.
+ */
+export function renderLabel(text: string): string {
+  return text.replace(/"/g, '#quot;').replace(/\n/g, ' ').trim();
+}
+
+/** The diagram source inside a Markdown text's mermaid fence, or the whole text when it has none. */
+export function fencedSource(markdown: string): string {
+  const lines = markdown.split('\n');
+  const open = lines.findIndex((line) => line.trim().startsWith('```'));
+  if (open < 0) return markdown.trim();
+  const close = lines.findIndex((line, i) => i > open && line.trim() === '```');
+  return lines
+    .slice(open + 1, close < 0 ? undefined : close)
+    .join('\n')
+    .trim();
+}
+
+const DEFAULT_SIZE = { width: 800, height: 600 };
+
+/** The diagram's own size from its viewBox, and the svg tag's width and height set to it. */
+export function sizedSvg(svg: string): { svg: string; width: number; height: number } {
+  const viewBox = /<svg[^>]*\sviewBox="([^"]*)"/.exec(svg)?.[1];
+  const numbers = viewBox?.trim().split(/[\s,]+/).map(Number) ?? [];
+  if (numbers.length !== 4 || !(numbers[2] > 0) || !(numbers[3] > 0) || !Number.isFinite(numbers[2]) || !Number.isFinite(numbers[3])) {
+    return { svg, ...DEFAULT_SIZE };
+  }
+  const width = Math.round(numbers[2]);
+  const height = Math.round(numbers[3]);
+  const resized = svg.replace(/<svg\b[^>]*>/, (tag) => {
+    const withoutSize = tag.replace(/\s(width|height)="[^"]*"/g, '');
+    return withoutSize.replace(/^<svg/, `<svg width="${width}" height="${height}"`);
+  });
+  return { svg: resized, width, height };
+}
+
+/** Left-aligns every label inside its node's shape, 8 units in from the shape's left edge. */
+export function alignLabels(svg: string): string {
+  try {
+    const doc = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    if (doc.querySelector('parsererror')) return svg;
+    for (const node of doc.querySelectorAll('g.node')) {
+      const shape = node.querySelector('rect, polygon, path');
+      for (const text of node.querySelectorAll('text')) {
+        text.setAttribute('text-anchor', 'start');
+        if (text.hasAttribute('x') && shape) text.setAttribute('x', String(Number(shape.getAttribute('x') ?? 0) + 8));
+      }
+    }
+    return new XMLSerializer().serializeToString(doc);
+  } catch {
+    return svg;
+  }
+}
+
+function base64Utf8(text: string): string {
+  const bytes = new TextEncoder().encode(text);
+  let binary = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(binary);
+}
+
+function loadImage(src: string): Promise<HTMLImageElement> {
+  return new Promise((resolve, reject) => {
+    const image = new Image();
+    image.onload = () => resolve(image);
+    image.onerror = () => reject(new Error('Failed to load rendered Mermaid image'));
+    image.src = src;
+  });
+}
+
+let mermaidReady: Promise<typeof import('mermaid').default> | null = null;
+
+/**
+ * Labels come from analyses of outside pages, and the page holds the session
+ * and the desktop bridge: the renderer runs strict (no HTML, no click
+ * handlers), which the exports never need. Labels are SVG text, not HTML:
+ * WebKit taints a canvas that draws an SVG holding HTML, and the label
+ * alignment works on SVG text.
+ */
+function loadMermaid() {
+  mermaidReady ??= import('mermaid').then(({ default: mermaid }) => {
+    mermaid.initialize({
+      startOnLoad: false,
+      theme: 'neutral',
+      securityLevel: 'strict',
+      htmlLabels: false,
+      flowchart: { curve: 'step', wrappingWidth: 300, htmlLabels: false },
+    });
+    return mermaid;
+  });
+  return mermaidReady;
+}
+
+/** Renders a flowchart to a PNG at least 3200 pixels wide or 2400 high, and never below twice its own size. */
+export async function renderMermaidToPng(source: string): Promise<RenderedDiagram> {
+  const mermaid = await loadMermaid();
+  const id = `mermaid-pdf-${Date.now()}-${Math.random().toString(36).slice(2)}`;
+  const { svg: rendered } = await mermaid.render(id, source);
+  if (!rendered) throw new Error('Mermaid did not return SVG');
+  const sized = sizedSvg(rendered);
+  const svg = alignLabels(sized.svg);
+  const image = await loadImage(`data:image/svg+xml;base64,${base64Utf8(svg)}`);
+  let { width, height } = sized;
+  if (image.naturalWidth > 0 && image.naturalHeight > 0) {
+    width = image.naturalWidth;
+    height = image.naturalHeight;
+  }
+  const scale = 2 * Math.max(1600 / width, 1200 / height, 1);
+  const canvas = document.createElement('canvas');
+  canvas.width = Math.round(width * scale);
+  canvas.height = Math.round(height * scale);
+  const context = canvas.getContext('2d');
+  if (!context) throw new Error('Canvas 2d context not available');
+  context.scale(scale, scale);
+  context.drawImage(image, 0, 0);
+  return { dataUrl: canvas.toDataURL('image/png'), width: canvas.width, height: canvas.height };
+}
