@@ -8,7 +8,7 @@ import { renderWithProviders } from '../test/renderWithProviders';
 import { delay, HttpResponse, http, serviceUrl, setUpServiceMocks } from '../test/serviceMocks';
 import { SpacePage } from './SpacePage';
 
-vi.mock('../foundation/auth', () => ({ getSessionToken: async () => 'session-1' }));
+vi.mock('../foundation/auth', () => ({ getSessionToken: async () => 'session-1', useUser: () => ({ user: undefined, isUserLoading: false }) }));
 vi.mock('react-hot-toast', () => ({ default: Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn() }) }));
 // The workspace is tested on its own; here it shows the props the page hands
 // it. Its slices stay real: the store is built from them.

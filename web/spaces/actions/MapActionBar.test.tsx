@@ -156,18 +156,18 @@ describe('sharing', () => {
     }
   });
 
-  it('removes a user by e-mail, else by name', async () => {
+  it.each([
+    ['Ann', 'ann@a.test'],
+    ['Bo', 'Bo'],
+  ])('removes %s by sending %s', async (who, address) => {
     server.use(http.delete(serviceUrl('/spaces/s1/shared-users'), () => HttpResponse.json({ success: true, data: { sharingSetting: spaceOf().sharingSetting } })));
     const { user } = bar();
     const dialog = await openSharing(user);
-    await user.click(within(dialog).getByRole('button', { name: 'Remove Ann' }));
-    expect(await screen.findByText('Are you sure you want to remove Ann from this space?')).toBeInTheDocument();
+    await user.click(within(dialog).getByRole('button', { name: `Remove ${who}` }));
+    expect(await screen.findByText(`Are you sure you want to remove ${who} from this space?`)).toBeInTheDocument();
     await user.click(screen.getByRole('button', { name: 'Remove' }));
-    await waitFor(() => expect(bodies('DELETE', '/spaces/s1/shared-users')).toEqual([{ email: 'ann@a.test' }]));
-    await waitFor(() => expect(screen.queryByText('Are you sure you want to remove Ann from this space?')).toBeNull());
-    await user.click(await within(dialog).findByRole('button', { name: 'Remove Bo' }));
-    await user.click(await screen.findByRole('button', { name: 'Remove' }));
-    await waitFor(() => expect(bodies('DELETE', '/spaces/s1/shared-users')).toEqual([{ email: 'ann@a.test' }, { email: 'Bo' }]));
+    await waitFor(() => expect(bodies('DELETE', '/spaces/s1/shared-users')).toEqual([{ email: address }]));
+    await waitFor(() => expect(screen.queryByText(`Are you sure you want to remove ${who} from this space?`)).toBeNull());
   });
 
   it('keeps the question open and sends nothing for an entry with neither address nor name', async () => {
@@ -190,7 +190,8 @@ describe('sharing', () => {
     server.use(http.post(serviceUrl('/spaces/s1/share'), () => HttpResponse.json({ message: 'no' }, { status: 500 })));
     const { user } = bar();
     const dialog = await openSharing(user);
-    await user.type(within(dialog).getByRole('textbox', { name: 'Invite by email' }), 'kept@a.test');
+    await user.click(within(dialog).getByRole('textbox', { name: 'Invite by email' }));
+    await user.paste('kept@a.test');
     await user.click(within(dialog).getByRole('combobox', { name: 'Permission' }));
     await user.click(await screen.findByRole('option', { name: 'Anyone with the link' }));
     await waitFor(() => expect(within(dialog).getByRole('alert')).toHaveTextContent('Failed to update sharing settings'));

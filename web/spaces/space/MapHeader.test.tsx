@@ -10,7 +10,10 @@ import { HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/se
 import { MapHeader, type MapHeaderProps } from './MapHeader';
 import { useResourceTitleEdit } from './useResourceTitleEdit';
 
-vi.mock('../../foundation/auth/sdk', () => ({ getSessionToken: async () => 'session-1' }));
+vi.mock('../../foundation/auth/sdk', () => ({
+  getSessionToken: async () => 'session-1',
+  useUser: () => ({ user: undefined, isUserLoading: false }),
+}));
 vi.mock('../../foundation/opener', () => ({ openExternalUrl: vi.fn(async () => undefined) }));
 vi.mock('react-hot-toast', () => ({ default: Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn() }) }));
 
