@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "shell/bridge_script.h"
+#include "shell/downloads.h"
 #include "shell/navigation.h"
 #include "shell/router.h"
 
@@ -133,6 +134,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
   // Every window.open reaches the policy below, which hands it to the system.
   webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   g_signal_connect(view, "decide-policy", G_CALLBACK(&Window::on_decide_policy), self.get());
+  save_downloads_of(self->view_);
   g_signal_connect(view, "create", G_CALLBACK(&Window::on_create), self.get());
   g_signal_connect(view, "load-changed", G_CALLBACK(&Window::on_load_changed), self.get());
   g_signal_connect(view, "load-failed", G_CALLBACK(&Window::on_load_failed), self.get());
@@ -292,6 +294,11 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
     if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
     const std::string url =
         webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+    // The page's own exports arrive as data: addresses too; they are saved, never shown.
+    if (url.starts_with("data:")) {
+      webkit_policy_decision_download(decision);
+      return TRUE;
+    }
     switch (destination_of(url, self->home_)) {
       case Destination::home:
         return FALSE;  // shown, or saved as a download
