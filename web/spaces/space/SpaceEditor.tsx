@@ -78,7 +78,7 @@ export function SpaceEditor({ userSpace, onDiscover, onCancel }: SpaceEditorProp
 
   return (
     <div className="content-link-input">
-      // The steps of a save report each refusal as a toast, the blank name too, so the browser's own check stays off.
+      {/* The steps of a save report each refusal as a toast, the blank name too, so the browser's own check stays off. */}
       <form className="content-link-input-form" noValidate onSubmit={(event) => void save(event)}>
         <div className="content-link-input-header">
           <h2 className="content-link-input-heading">Edit Space</h2>
