@@ -5,13 +5,29 @@ export interface RenderedDiagram {
   height: number;
 }
 
-/**
- * The label text inside a flowchart node's quotes on the way to the renderer.
- * The flowchart grammar has no backslash escape, so a double quote would end
- * the label; it is written as the grammar's entity instead.
- */
+// Characters of a label that the renderer would not show as typed: the
+// flowchart grammar has no escape for a double quote (it ends the label, and
+// its entity "#quot;" comes out of SVG text as the letters "&quot;"), and the
+// sanitiser drops anything shaped like a tag ("<Route path=…>"). They pass
+// the renderer as private-use characters and go back into the SVG as entities.
+const HELD_BACK: [character: string, stand: string, entity: string][] = [
+  ['"', '\uE000', '&quot;'],
+  ['<', '\uE001', '&lt;'],
+  ['>', '\uE002', '&gt;'],
+];
+
+/** The label text inside a flowchart node's quotes on the way to the renderer. */
 export function renderLabel(text: string): string {
-  return text.replace(/"/g, '#quot;').replace(/\n/g, ' ').trim();
+  let label = text.replace(/[\uE000-\uE002]/g, '');
+  for (const [character, stand] of HELD_BACK) label = label.replaceAll(character, stand);
+  return label.replace(/\n/g, ' ').trim();
+}
+
+/** The rendered SVG with the characters `renderLabel` held back written as entities. */
+export function restoreLabels(svg: string): string {
+  let restored = svg;
+  for (const [, stand, entity] of HELD_BACK) restored = restored.replaceAll(stand, entity);
+  return restored;
 }
 
 /** The diagram source inside a Markdown text's mermaid fence, or the whole text when it has none. */
@@ -107,7 +123,7 @@ export async function renderMermaidToPng(source: string): Promise<RenderedDiagra
   const id = `mermaid-pdf-${Date.now()}-${Math.random().toString(36).slice(2)}`;
   const { svg: rendered } = await mermaid.render(id, source);
   if (!rendered) throw new Error('Mermaid did not return SVG');
-  const sized = sizedSvg(rendered);
+  const sized = sizedSvg(restoreLabels(rendered));
   const svg = alignLabels(sized.svg);
   const image = await loadImage(`data:image/svg+xml;base64,${base64Utf8(svg)}`);
   let { width, height } = sized;

@@ -1,6 +1,6 @@
 import type { QuestionAnalysis } from '../../foundation/records';
 import { buildHighlightsText, buildMapMarkdown, buildQuestionsText, type ExportSource } from './textExports';
-import { fencedSource, renderLabel, sizedSvg } from './renderMermaid';
+import { fencedSource, renderLabel, restoreLabels, sizedSvg } from './renderMermaid';
 
 const analysis = {
   analysis_id: 'a1',
@@ -64,12 +64,15 @@ describe('the map as Markdown', () => {
     expect(buildMapMarkdown({ ...withLink, resource: null })).toBe('');
   });
 
-  it('writes quotes as the grammar entity on the render path, and takes the fenced lines alone', () => {
+  it('holds quotes and angle brackets back from the renderer and writes them into the SVG as entities', () => {
     const source = fencedSource(buildMapMarkdown(withLink, renderLabel));
     expect(source.split('\n')[0]).toBe('flowchart LR');
-    expect(source).toContain('b0["1. Say #quot;hi#quot;"]:::category');
+    expect(source).toContain('b0["1. Say \uE000hi\uE000"]:::category');
     expect(source).toContain('s0_0["Back\\slash and a line"]:::concept');
     expect(source.endsWith('style r0_0_1 text-align:left')).toBe(true);
+    // A label's own private-use characters cannot pose as held-back ones.
+    expect(renderLabel('<a href="x">\uE001')).toBe('\uE001a href=\uE000x\uE000\uE002');
+    expect(restoreLabels('<text>\uE001a href=\uE000x\uE000\uE002</text>')).toBe('<text>&lt;a href=&quot;x&quot;&gt;</text>');
   });
 });
 
