@@ -1,7 +1,8 @@
 import type { Db } from '../../db';
 import { ANALYSED_RESOURCE_ID } from '../spaces/seed';
+import { EXPORT_SAMPLE_RESOURCE_ID, routerNotesAnalysis } from './routerNotes';
 
-/** The analysed video's insight map and questions. */
+/** The analysed video's insight map and questions, and the router repository's, which the exports are tried on. */
 export function seedAnalyses(db: Db): void {
   db.analyses.set(ANALYSED_RESOURCE_ID, {
     analysis: {
@@ -44,4 +45,5 @@ export function seedAnalyses(db: Db): void {
     },
     causal: { links: [{ cause: 'Large learning rate', effect: 'Overshooting the minimum' }] },
   });
+  db.analyses.set(EXPORT_SAMPLE_RESOURCE_ID, structuredClone(routerNotesAnalysis));
 }
