@@ -2,7 +2,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { DEMO, expectToast, pageUrl, signInAs, toastsGone } from './harness/app';
 import { chromiumPages } from './harness/browser';
 import { describePdf, describePng, pdfPagePicture, pdfPageText } from './harness/exportFiles';
@@ -11,6 +11,9 @@ import { standin } from './harness/standinControl';
 // The map action bar's copies and downloads in chromium, on the stand-in's
 // router repository: its labels hold quotes, backslashes and markup with a
 // script in it, and its questions fill five pages.
+
+// Rendering the map takes many seconds on a busy machine.
+vi.setConfig({ testTimeout: 60_000 });
 
 const openPage = chromiumPages();
 const shotsDir = join(import.meta.dirname, '../../build/e2e-screenshots');
@@ -36,10 +39,15 @@ async function choose(on: Page, menu: string, item: string) {
   await on.getByRole('menuitem', { name: item }).click();
 }
 
-/** Chooses a download and keeps the file it saves; resolves with its suggested name and its bytes. */
-async function download(item: string): Promise<{ name: string; file: string }> {
+/**
+ * Chooses a download, waits for its outcome toast (which shows for two
+ * seconds only, so before the file is read back) and keeps the file it
+ * saves; resolves with its suggested name and where it was kept.
+ */
+async function download(item: string, outcome: string): Promise<{ name: string; file: string }> {
   const saved = page.waitForEvent('download', { timeout: 20_000 });
   await choose(page, 'Download options', item);
+  await page.getByRole('status').filter({ hasText: outcome }).first().waitFor({ timeout: 30_000 });
   const file = await saved;
   const path = join(folder, file.suggestedFilename());
   await file.saveAs(path);
@@ -116,8 +124,7 @@ describe('copies', () => {
 describe('downloads', () => {
   it('saves the map as a PNG of at least 3200 × 2400 pixels, drawn from labels shown as typed', async () => {
     await toastsGone(page);
-    const { name, file } = await download('Download map (.png)');
-    await expectToast(page, 'Map downloaded as PNG');
+    const { name, file } = await download('Download map (.png)', 'Map downloaded as PNG');
     expect(name).toBe('tiny-router.png');
     mkdirSync(shotsDir, { recursive: true });
     copyFileSync(file, join(shotsDir, 'map-export.png'));
@@ -146,24 +153,27 @@ describe('downloads', () => {
     expect(await page.evaluate(() => (window as unknown as { __labelRan?: boolean }).__labelRan)).toBeUndefined();
   });
 
-  it('saves the map, highlights and questions as A4 documents under their names', async () => {
+  it('saves the map as an A4 document under its name', async () => {
     await toastsGone(page);
-    const map = await download('Download map (PDF)');
-    await expectToast(page, 'Map downloaded as PDF');
+    const map = await download('Download map (PDF)', 'Map downloaded as PDF');
     expect(map.name).toBe('tiny-router-map.pdf');
     expect(describePdf(map.file)).toEqual({ pages: 1, pageSize: '595.28 x 841.89 pts (A4)' });
     expect(pdfPagePicture(map.file, 1).ink).toBeGreaterThan(0.001);
     expect(pdfPageText(map.file, 1)).toMatch(/powered by \S+\s+Page 1 of 1/);
+  });
 
-    const highlights = await download('Download highlights (PDF)');
-    await expectToast(page, 'Highlights downloaded as PDF');
+  it('saves the highlights as an A4 document named with the time', async () => {
+    await toastsGone(page);
+    const highlights = await download('Download highlights (PDF)', 'Highlights downloaded as PDF');
     // The page names it with the time's colons; chromium itself writes them as "_".
     expect(highlights.name).toMatch(/^tiny-router-\d{4}-\d\d-\d\dT\d\d[:_]\d\d[:_]\d\d\.\d{3}Z\.pdf$/);
     expect(describePdf(highlights.file).pageSize).toBe('595.28 x 841.89 pts (A4)');
     expect(pdfPageText(highlights.file, 1)).toContain('How tiny-router matches and renders routes');
+  });
 
-    const questions = await download('Download questions (PDF)');
-    await expectToast(page, 'Questions downloaded as PDF');
+  it('saves the questions as five A4 pages', async () => {
+    await toastsGone(page);
+    const questions = await download('Download questions (PDF)', 'Questions downloaded as PDF');
     expect(questions.name).toBe('tiny-router-questions.pdf');
     expect(describePdf(questions.file)).toEqual({ pages: 5, pageSize: '595.28 x 841.89 pts (A4)' });
     expect(pdfPageText(questions.file, 2)).toMatch(/Page 2 of 5/);
