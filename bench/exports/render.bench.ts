@@ -1,0 +1,120 @@
+// @vitest-environment node
+// The map action bar's picture exports of a large map in chromium: a map of
+// 40 branches with 5 sub-branches of 4 references each (1,040 nodes), saved
+// as a PNG and as the map PDF through the bar's download menu, in the
+// stand-in build of the page. Each pass times the menu choice to the saved
+// file (or to the failure toast), reads the renderer's peak resident memory
+// over the pass (its high-water mark, reset before), and the file's size and,
+// for the PNG, its pixel size. Run by bench/exports/run.sh, inside a network
+// namespace of its own.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium, type Browser, type Page } from 'playwright-core';
+import { afterAll, beforeAll, bench, describe } from 'vitest';
+import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../../web/e2e/harness/chromium';
+import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
+import { startStandin, type Standin } from '../../web/standin/server';
+import { largeMap } from './largeMap';
+
+const PAGE = 'http://localhost:9527';
+const RESOURCE = 'res-router-repo';
+const folder = mkdtempSync(join(tmpdir(), 'export-bench-'));
+
+interface Pass {
+  ms: number;
+  peakMiB: number;
+  outcome: string;
+  bytes: number;
+  pixels?: string;
+}
+const passes: Record<string, Pass[]> = {};
+let standin: Standin;
+let pageServer: { close: (done: () => void) => void };
+let browser: Browser;
+let page: Page;
+
+/** The renderers' process ids, from the browser's own process list. */
+async function rendererPids(): Promise<number[]> {
+  const session = await browser.newBrowserCDPSession();
+  const { processInfo } = (await session.send('SystemInfo.getProcessInfo')) as { processInfo: { type: string; id: number }[] };
+  await session.detach();
+  return processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+}
+
+const peakKiB = (pid: number) => Number(/VmHWM:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+// Writing 5 to clear_refs starts the high-water mark again from the present size.
+const resetPeak = (pid: number) => writeFileSync(`/proc/${pid}/clear_refs`, '5');
+
+beforeAll(async () => {
+  standin = await startStandin({ port: 8787, progressStepMs: 20 });
+  standin.state.db.analyses.set(RESOURCE, largeMap(40, 5, 4));
+  pageServer = await startStaticPageServer(join(import.meta.dirname, '../../build/dist-standin'), 9527);
+  browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
+  await context.route((url) => !['localhost', '127.0.0.1'].includes(url.hostname), (route) => route.abort());
+  page = await context.newPage();
+  page.setDefaultTimeout(120_000);
+  await page.goto(`${PAGE}/login`);
+  const form = page.getByRole('form', { name: 'Sign in' });
+  await form.getByLabel('Email').fill('demo@brambleworth.test');
+  await form.getByLabel('Name').fill('Demo Learner');
+  await form.getByRole('button', { name: 'Continue' }).click();
+  await page.waitForURL(`${PAGE}/`);
+  await page.goto(`${PAGE}/open-space/space-web/${RESOURCE}`);
+  await page.getByRole('status').filter({ hasText: 'Insight analysis loaded!' }).first().waitFor();
+}, 120_000);
+
+afterAll(async () => {
+  const median = (values: number[]) => [...values].sort((a, b) => a - b)[values.length >> 1];
+  for (const [what, all] of Object.entries(passes)) {
+    const last = all[all.length - 1];
+    console.log(
+      `${what}, 40 × 5 × 4 map (${all.length} passes): median ${median(all.map((p) => p.ms)).toFixed(0)} ms ` +
+        `(${all.map((p) => p.ms.toFixed(0)).join(', ')}), renderer peak ${Math.max(...all.map((p) => p.peakMiB)).toFixed(0)} MiB, ` +
+        `${last.outcome}, ${(last.bytes / 1024).toFixed(0)} KiB${last.pixels ? `, ${last.pixels} px` : ''}`,
+    );
+  }
+  await browser?.close();
+  await new Promise<void>((resolve) => pageServer?.close(() => resolve()));
+  await standin?.close();
+});
+
+async function exportOnce(item: string, failure: string): Promise<void> {
+  const pids = await rendererPids();
+  pids.forEach(resetPeak);
+  const start = performance.now();
+  await page.getByRole('button', { name: 'Download options' }).click();
+  await page.getByRole('menuitem', { name: item }).click();
+  const failed = page.getByRole('status').filter({ hasText: failure }).first();
+  const saved = await Promise.race([page.waitForEvent('download', { timeout: 300_000 }), failed.waitFor({ timeout: 300_000 }).then(() => null)]);
+  const ms = performance.now() - start;
+  const peakMiB = Math.max(...pids.map(peakKiB)) / 1024;
+  let bytes = 0;
+  let pixels: string | undefined;
+  if (saved) {
+    const file = join(folder, saved.suggestedFilename());
+    await saved.saveAs(file);
+    const content = readFileSync(file);
+    bytes = content.length;
+    if (file.endsWith('.png')) pixels = `${content.readUInt32BE(16)} × ${content.readUInt32BE(20)}`;
+  }
+  (passes[item] ??= []).push({ ms, peakMiB, outcome: saved ? 'saved' : `"${failure}"`, bytes, pixels });
+  // The next pass starts once this one's toasts are gone.
+  await page.mouse.move(0, 799);
+  await page.locator('[data-rht-toaster] [role="status"]').first().waitFor({ state: 'detached', timeout: 30_000 });
+}
+
+describe('exporting a large map', () => {
+  bench('Download map (.png)', () => exportOnce('Download map (.png)', 'Failed to download map'), {
+    iterations: 3,
+    time: 0,
+    warmupIterations: 0,
+  });
+  bench('Download map (PDF)', () => exportOnce('Download map (PDF)', 'Failed to download map PDF'), {
+    iterations: 3,
+    time: 0,
+    warmupIterations: 0,
+  });
+});
