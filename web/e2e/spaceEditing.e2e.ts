@@ -136,8 +136,11 @@ describe('sharing', () => {
     await standin.clearRequests();
     await dialog.getByRole('button', { name: 'Remove friend@example.org' }).click();
     await page.getByRole('dialog', { name: 'Remove User from Space?' }).getByRole('button', { name: 'Remove' }).click();
-    await dialog.getByText('friend@example.org').waitFor({ state: 'detached' });
-    expect(await callsWithBodies('DELETE')).toEqual([{ call: 'DELETE /spaces/space-ml/shared-users', body: { email: 'friend@example.org' } }]);
+    // While the question is open the share dialog is hidden from the accessibility tree, so the wait is on the service.
+    await expect
+      .poll(() => callsWithBodies('DELETE'))
+      .toEqual([{ call: 'DELETE /spaces/space-ml/shared-users', body: { email: 'friend@example.org' } }]);
+    await page.locator('.share-space-dialog-person', { hasText: 'friend@example.org' }).waitFor({ state: 'detached' });
 
     await dialog.getByLabel('Permission').click();
     await page.getByRole('option', { name: 'Restricted' }).click();
