@@ -27,8 +27,10 @@ open_only_resource() { # space title
 
 # The toasts at the top right (#333333) stack over the bar and its menus
 # and stay while the mouse is on one: the mouse moves off, then this waits
-# until none shows below the header.
-toasts_gone() { [ -z "$(find_colour 930 66 350 240 48 54 48 54 48 54)" ]; }
+# until none shows below the header. Toasts stack from the top, so any of
+# them covers the bar's and the tabs' rows; the map below has cards of
+# nearly the same grey.
+toasts_gone() { [ -z "$(find_colour 930 66 350 116 48 54 48 54 48 54)" ]; }
 await_no_toasts() {
   xdotool mousemove --window "$window" 640 700
   await_capture 60 toasts_gone || fail "the toasts over the action bar did not go"
