@@ -27,7 +27,7 @@ api() { # method path [json]
   curl -sf -X "$1" -H "Authorization: Bearer $token" -H 'Content-Type: application/json' \
     ${3:+--data "$3"} "http://127.0.0.1:8787/api/v1$2"
 }
-describe() { (cd "$repo/web" && npx tsx e2e/harness/describeExport.ts "$1"); }
+describe() { (cd "$repo/web" && exec ./node_modules/.bin/tsx e2e/harness/describeExport.ts "$@"); }
 field() { node -e 'const v = JSON.parse(process.argv[1])[process.argv[2]]; console.log(typeof v === "string" ? v : JSON.stringify(v))' "$1" "$2"; }
 
 start_desktop "$wait_for_window_manager"
@@ -80,16 +80,19 @@ highlights=$saved
 download 3 tiny-router-questions.pdf
 download 0 'tiny-router (1).png'
 
-png=$(describe "$downloads/tiny-router.png")
+documents=(tiny-router-map.pdf "$highlights" tiny-router-questions.pdf)
+mapfile -t described < <(describe "$downloads/tiny-router.png" "${documents[@]/#/$downloads/}")
+[ ${#described[@]} -eq 4 ] || fail "the exports could not all be read back: ${described[*]}"
+png=${described[0]}
 echo "tiny-router.png: $png"
 node -e 'const p = JSON.parse(process.argv[1]); process.exit((p.width >= 3200 || p.height >= 2400) && p.ink > 0.001 ? 0 : 1)' "$png" ||
   fail "the PNG is not the rendered map: $png"
-for name in tiny-router-map.pdf "$highlights" tiny-router-questions.pdf; do
-  pdf=$(describe "$downloads/$name")
+for i in 0 1 2; do
+  name=${documents[i]} pdf=${described[i + 1]}
   [ "$(field "$pdf" pageSize)" = '595.28 x 841.89 pts (A4)' ] || fail "$name is not A4: $pdf"
   node -e 'process.exit(JSON.parse(process.argv[1]).firstPageInk > 0.001 ? 0 : 1)' "$pdf" || fail "$name's first page is blank"
 done
-questions=$(describe "$downloads/tiny-router-questions.pdf")
+questions=${described[3]}
 [ "$(field "$questions" pages)" = 5 ] || fail "the questions document has $(field "$questions" pages) pages, not 5"
 grep -q 'Page 2 of 5' <<<"$(field "$questions" secondPageText)" || fail "no 'Page 2 of 5' on the questions' second page"
 
