@@ -2,6 +2,7 @@ import { saveAs } from 'file-saver';
 import toast from 'react-hot-toast';
 import { settings } from '../../foundation/config';
 import type { DocumentHead } from './pdfLayout';
+import { MapTooLargeError } from './pictureLimits';
 import { fencedSource, renderLabel, renderMermaidToPng } from './renderMermaid';
 import { buildMapMarkdown, type ExportSource } from './textExports';
 
@@ -43,7 +44,7 @@ async function withRenderedMap(
     toast.success(done, { id });
   } catch (error) {
     console.error(failed, error);
-    toast.error(failed, { id });
+    toast.error(error instanceof MapTooLargeError ? `${failed}: ${error.message}` : failed, { id });
   }
 }
 

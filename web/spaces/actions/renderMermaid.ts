@@ -1,3 +1,5 @@
+import { MAX_EDGES, MAX_SOURCE_LENGTH, MapTooLargeError, pictureScale } from './pictureLimits';
+
 /** A rendered diagram: a PNG data address and its size in pixels. */
 export interface RenderedDiagram {
   dataUrl: string;
@@ -101,7 +103,8 @@ let mermaidReady: Promise<typeof import('mermaid').default> | null = null;
  * and the desktop bridge: the renderer runs strict (no HTML, no click
  * handlers), which the exports never need. Labels are SVG text, not HTML:
  * WebKit taints a canvas that draws an SVG holding HTML, and the label
- * alignment works on SVG text.
+ * alignment works on SVG text. A source the renderer cannot take is an
+ * error, never its error picture saved as the map.
  */
 function loadMermaid() {
   mermaidReady ??= import('mermaid').then(({ default: mermaid }) => {
@@ -110,6 +113,9 @@ function loadMermaid() {
       theme: 'neutral',
       securityLevel: 'strict',
       htmlLabels: false,
+      maxTextSize: MAX_SOURCE_LENGTH,
+      maxEdges: MAX_EDGES,
+      suppressErrorRendering: true,
       flowchart: { curve: 'step', wrappingWidth: 300, htmlLabels: false },
     });
     return mermaid;
@@ -117,11 +123,27 @@ function loadMermaid() {
   return mermaidReady;
 }
 
-/** Renders a flowchart to a PNG at least 3200 pixels wide or 2400 high, and never below twice its own size. */
-export async function renderMermaidToPng(source: string): Promise<RenderedDiagram> {
+async function renderSvg(source: string): Promise<string> {
+  // Past its text limit the renderer draws a message in place of the map.
+  if (source.length > MAX_SOURCE_LENGTH) throw new MapTooLargeError();
   const mermaid = await loadMermaid();
   const id = `mermaid-pdf-${Date.now()}-${Math.random().toString(36).slice(2)}`;
-  const { svg: rendered } = await mermaid.render(id, source);
+  try {
+    return (await mermaid.render(id, source)).svg;
+  } catch (error) {
+    if (error instanceof Error && /edge limit exceeded/i.test(error.message)) throw new MapTooLargeError();
+    throw error;
+  }
+}
+
+/**
+ * Renders a flowchart to a PNG at least 3200 pixels wide or 2400 high, at
+ * twice its own size or more, or, for a map too long for that canvas, the
+ * largest canvas the browser draws; a map that would not fit even at its
+ * own size is refused with `MapTooLargeError`.
+ */
+export async function renderMermaidToPng(source: string): Promise<RenderedDiagram> {
+  const rendered = await renderSvg(source);
   if (!rendered) throw new Error('Mermaid did not return SVG');
   const sized = sizedSvg(restoreLabels(rendered));
   const svg = alignLabels(sized.svg);
@@ -131,7 +153,8 @@ export async function renderMermaidToPng(source: string): Promise<RenderedDiagra
     width = image.naturalWidth;
     height = image.naturalHeight;
   }
-  const scale = 2 * Math.max(1600 / width, 1200 / height, 1);
+  const scale = pictureScale(width, height);
+  if (scale === null) throw new MapTooLargeError();
   const canvas = document.createElement('canvas');
   canvas.width = Math.round(width * scale);
   canvas.height = Math.round(height * scale);
@@ -139,5 +162,8 @@ export async function renderMermaidToPng(source: string): Promise<RenderedDiagra
   if (!context) throw new Error('Canvas 2d context not available');
   context.scale(scale, scale);
   context.drawImage(image, 0, 0);
-  return { dataUrl: canvas.toDataURL('image/png'), width: canvas.width, height: canvas.height };
+  const dataUrl = canvas.toDataURL('image/png');
+  // A browser with a smaller canvas limit answers "data:," for the picture.
+  if (!dataUrl.startsWith('data:image/png;base64,')) throw new MapTooLargeError();
+  return { dataUrl, width: canvas.width, height: canvas.height };
 }

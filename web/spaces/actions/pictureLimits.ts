@@ -1,0 +1,36 @@
+/**
+ * How large a map the picture exports can draw. Chromium and WebKitGTK both
+ * draw a canvas up to 65,535 pixels on a side and 16,384 × 16,384 in area;
+ * past that the canvas answers "data:," for its picture. The renderer's own
+ * limits are set far above what fits there, so that it never draws its
+ * error picture in place of a long map: a longer source is refused here.
+ */
+export const MAX_CANVAS_SIDE = 65_535;
+export const MAX_CANVAS_AREA = 16_384 * 16_384;
+export const MAX_SOURCE_LENGTH = 1_000_000;
+export const MAX_EDGES = 5_000;
+
+/** A map that cannot be drawn as one picture with its labels at least at their own size. */
+export class MapTooLargeError extends Error {
+  constructor() {
+    super('the map is too large to draw as one picture');
+    this.name = 'MapTooLargeError';
+  }
+}
+
+/**
+ * The scale of a diagram's picture: twice the largest of 1600 / width,
+ * 1200 / height and 1, or less where that canvas could not be drawn; null
+ * when even the diagram's own size could not.
+ */
+export function pictureScale(width: number, height: number): number | null {
+  const wanted = 2 * Math.max(1600 / width, 1200 / height, 1);
+  // One pixel more each way keeps the rounded canvas within the limits.
+  const fits = Math.min(
+    MAX_CANVAS_SIDE / (width + 1),
+    MAX_CANVAS_SIDE / (height + 1),
+    Math.sqrt(MAX_CANVAS_AREA / ((width + 1) * (height + 1))),
+  );
+  if (wanted <= fits) return wanted;
+  return fits >= 1 ? fits : null;
+}
