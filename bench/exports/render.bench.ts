@@ -1,9 +1,13 @@
 // @vitest-environment node
-// The map action bar's picture exports of a large map in chromium: a map of
-// 40 branches with 5 sub-branches of 4 references each (1,040 nodes), saved
-// as a PNG and as the map PDF through the bar's download menu, in the
-// stand-in build of the page. Each pass times the menu choice to the saved
-// file (or to the failure toast), reads the renderer's peak resident memory
+// The map action bar's picture exports of large maps in chromium, saved as a
+// PNG and as the map PDF through the bar's download menu in the stand-in
+// build of the page: a map of 21 branches with 5 sub-branches of 4
+// references each (525 nodes and edges, about 80,000 characters of
+// flowchart, past the renderer's default limits of 50,000 characters and
+// 500 edges), which must export, and one of 40 × 5 × 4 (1,040 nodes), whose
+// picture would be longer than a canvas may be at the map's own size, which
+// must be refused with its toast. Each pass times the menu choice to the
+// saved file or the failure toast, reads the renderer's peak resident memory
 // over the pass (its high-water mark, reset before), and the file's size and,
 // for the PNG, its pixel size. Run by bench/exports/run.sh, inside a network
 // namespace of its own.
@@ -19,7 +23,12 @@ import { startStandin, type Standin } from '../../web/standin/server';
 import { largeMap } from './largeMap';
 
 const PAGE = 'http://localhost:9527';
-const RESOURCE = 'res-router-repo';
+// The two maps replace the analyses of two resources of one space.
+const MAPS = {
+  '21 × 5 × 4': { resource: 'res-router-repo', size: [21, 5, 4] },
+  '40 × 5 × 4': { resource: 'res-notion-notes', size: [40, 5, 4] },
+} as const;
+type MapName = keyof typeof MAPS;
 const folder = mkdtempSync(join(tmpdir(), 'export-bench-'));
 
 interface Pass {
@@ -49,7 +58,7 @@ const resetPeak = (pid: number) => writeFileSync(`/proc/${pid}/clear_refs`, '5')
 
 beforeAll(async () => {
   standin = await startStandin({ port: 8787, progressStepMs: 20 });
-  standin.state.db.analyses.set(RESOURCE, largeMap(40, 5, 4));
+  for (const { resource, size } of Object.values(MAPS)) standin.state.db.analyses.set(resource, largeMap(...size));
   pageServer = await startStaticPageServer(join(import.meta.dirname, '../../build/dist-standin'), 9527);
   browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
@@ -62,16 +71,28 @@ beforeAll(async () => {
   await form.getByLabel('Name').fill('Demo Learner');
   await form.getByRole('button', { name: 'Continue' }).click();
   await page.waitForURL(`${PAGE}/`);
-  await page.goto(`${PAGE}/open-space/space-web/${RESOURCE}`);
-  await page.getByRole('status').filter({ hasText: 'Insight analysis loaded!' }).first().waitFor();
 }, 120_000);
+
+let shown: MapName | null = null;
+async function show(map: MapName) {
+  if (shown === map) return;
+  await page.goto(`${PAGE}/open-space/space-web/${MAPS[map].resource}`);
+  await page.getByRole('status').filter({ hasText: 'Insight analysis loaded!' }).first().waitFor();
+  await toastsGone();
+  shown = map;
+}
+
+async function toastsGone() {
+  await page.mouse.move(0, 799);
+  await page.locator('[data-rht-toaster] [role="status"]').first().waitFor({ state: 'detached', timeout: 30_000 });
+}
 
 afterAll(async () => {
   const median = (values: number[]) => [...values].sort((a, b) => a - b)[values.length >> 1];
   for (const [what, all] of Object.entries(passes)) {
     const last = all[all.length - 1];
     console.log(
-      `${what}, 40 × 5 × 4 map (${all.length} passes): median ${median(all.map((p) => p.ms)).toFixed(0)} ms ` +
+      `${what} (${all.length} passes): median ${median(all.map((p) => p.ms)).toFixed(0)} ms ` +
         `(${all.map((p) => p.ms.toFixed(0)).join(', ')}), renderer peak ${Math.max(...all.map((p) => p.peakMiB)).toFixed(0)} MiB, ` +
         `${last.outcome}, ${(last.bytes / 1024).toFixed(0)} KiB${last.pixels ? `, ${last.pixels} px` : ''}`,
     );
@@ -81,40 +102,38 @@ afterAll(async () => {
   await standin?.close();
 });
 
-async function exportOnce(item: string, failure: string): Promise<void> {
+async function exportOnce(map: MapName, item: string, failure: string): Promise<void> {
+  await show(map);
   const pids = await rendererPids();
   pids.forEach(resetPeak);
   const start = performance.now();
   await page.getByRole('button', { name: 'Download options' }).click();
   await page.getByRole('menuitem', { name: item }).click();
   const failed = page.getByRole('status').filter({ hasText: failure }).first();
-  const saved = await Promise.race([page.waitForEvent('download', { timeout: 300_000 }), failed.waitFor({ timeout: 300_000 }).then(() => null)]);
+  const saved = await Promise.race([
+    page.waitForEvent('download', { timeout: 300_000 }),
+    failed.waitFor({ timeout: 300_000 }).then(() => failed.innerText()),
+  ]);
   const ms = performance.now() - start;
   const peakMiB = Math.max(...pids.map(peakKiB)) / 1024;
   let bytes = 0;
   let pixels: string | undefined;
-  if (saved) {
+  if (typeof saved !== 'string') {
     const file = join(folder, saved.suggestedFilename());
     await saved.saveAs(file);
     const content = readFileSync(file);
     bytes = content.length;
     if (file.endsWith('.png')) pixels = `${content.readUInt32BE(16)} × ${content.readUInt32BE(20)}`;
   }
-  (passes[item] ??= []).push({ ms, peakMiB, outcome: saved ? 'saved' : `"${failure}"`, bytes, pixels });
+  (passes[`${item}, ${map} map`] ??= []).push({ ms, peakMiB, outcome: typeof saved === 'string' ? `"${saved}"` : 'saved', bytes, pixels });
   // The next pass starts once this one's toasts are gone.
-  await page.mouse.move(0, 799);
-  await page.locator('[data-rht-toaster] [role="status"]').first().waitFor({ state: 'detached', timeout: 30_000 });
+  await toastsGone();
 }
 
-describe('exporting a large map', () => {
-  bench('Download map (.png)', () => exportOnce('Download map (.png)', 'Failed to download map'), {
-    iterations: 3,
-    time: 0,
-    warmupIterations: 0,
-  });
-  bench('Download map (PDF)', () => exportOnce('Download map (PDF)', 'Failed to download map PDF'), {
-    iterations: 3,
-    time: 0,
-    warmupIterations: 0,
-  });
+const once = { iterations: 3, time: 0, warmupIterations: 0 };
+describe('exporting large maps', () => {
+  for (const map of Object.keys(MAPS) as MapName[]) {
+    bench(`Download map (.png), ${map}`, () => exportOnce(map, 'Download map (.png)', 'Failed to download map'), once);
+    bench(`Download map (PDF), ${map}`, () => exportOnce(map, 'Download map (PDF)', 'Failed to download map PDF'), once);
+  }
 });

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Exports benchmark: the map action bar's PNG and map PDF of a map of 40
-# branches, 5 sub-branches each and 4 references under each sub-branch, in
-# Debian's chromium against the stand-in build (time, the renderer's peak
-# memory, the file's size and pixels, or the failure a canvas limit gives).
+# Exports benchmark: the map action bar's PNG and map PDF of two large maps,
+# 21 and 40 branches of 5 sub-branches with 4 references each, in Debian's
+# chromium against the stand-in build and, with --window, in the real window
+# under Xvfb too (time, peak memory of the page's process, the file's size
+# and pixels, or the refusal of a map too long for one picture).
 # Not a test; it never fails the build.
 #
-#   bench/exports/run.sh
+#   bench/exports/run.sh [--window]
 #
 # Builds the stand-in front end, then measures inside a network namespace of
-# its own (the stand-in and the page server take ports 8787 and 9527).
+# its own (the stand-in and the page server take ports 8787 and 9527). The
+# window part runs the stand-in executable of build/, which the test command
+# builds with the stand-in front end in it.
 # Results: bench/results/exports-<time>.txt.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,4 +23,8 @@ cd web
 {
   echo "# exports, $(nproc) cores"
   "$root/tests/with-own-net.sh" npx vitest bench --run --dir ../bench/exports render.bench.ts 2>&1
+  if [ "${1:-}" = --window ]; then
+    "$root/tests/with-own-net.sh" xvfb-run -a -s "-screen 0 1280x800x24 -r" \
+      "$root/bench/exports/window.sh" "$root/build/brambleworth-standin" "$root" "$root/build/tests/window/wait-for-window-manager" 2>&1
+  fi
 } | tee "$out"
