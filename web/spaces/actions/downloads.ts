@@ -2,8 +2,8 @@ import { saveAs } from 'file-saver';
 import toast from 'react-hot-toast';
 import { settings } from '../../foundation/config';
 import type { DocumentHead } from './pdfLayout';
-import { MapTooLargeError } from './pictureLimits';
-import { fencedSource, renderLabel, renderMermaidToPng } from './renderMermaid';
+import { MapTooLargeError, pagePictureScale } from './pictureLimits';
+import { fencedSource, renderLabel, renderMermaidToPng, type PictureScale, type RenderedDiagram } from './renderMermaid';
 import { buildMapMarkdown, type ExportSource } from './textExports';
 
 /** The name every export's file begins with: the resource's title, or "export". */
@@ -27,10 +27,13 @@ function pngBlob(dataUrl: string): Blob {
   return new Blob([bytes], { type: 'image/png' });
 }
 
-/** Renders the map, then hands the picture to `save`; the loading toast turns into the outcome. */
+/**
+ * Hands `save` the map's renderer (at the saved picture's scale unless given
+ * another); the loading toast turns into the outcome.
+ */
 async function withRenderedMap(
   source: ExportSource,
-  save: (diagram: Awaited<ReturnType<typeof renderMermaidToPng>>) => Promise<void> | void,
+  save: (render: (scale?: PictureScale) => Promise<RenderedDiagram>) => Promise<void>,
   done: string,
   failed: string,
 ) {
@@ -40,7 +43,8 @@ async function withRenderedMap(
   }
   const id = toast.loading('Rendering diagram…');
   try {
-    await save(await renderMermaidToPng(fencedSource(buildMapMarkdown(source, renderLabel))));
+    const diagram = fencedSource(buildMapMarkdown(source, renderLabel));
+    await save((scale) => renderMermaidToPng(diagram, scale));
     toast.success(done, { id });
   } catch (error) {
     console.error(failed, error);
@@ -51,17 +55,22 @@ async function withRenderedMap(
 export function downloadMapPng(source: ExportSource) {
   return withRenderedMap(
     source,
-    (diagram) => saveAs(pngBlob(diagram.dataUrl), `${exportBaseName(source)}.png`),
+    async (render) => saveAs(pngBlob((await render()).dataUrl), `${exportBaseName(source)}.png`),
     'Map downloaded as PNG',
     'Failed to download map',
   );
 }
 
+/** The map's page, its picture drawn for the room the page leaves it. */
 export function downloadMapPdf(source: ExportSource) {
   return withRenderedMap(
     source,
-    async (diagram) => {
-      (await layouts()).mapDocument(head(source), diagram).save(`${exportBaseName(source)}-map.pdf`);
+    async (render) => {
+      const { mapDocument, mapPictureRoom } = await layouts();
+      const page = head(source);
+      const room = mapPictureRoom(page);
+      const diagram = await render((width, height) => pagePictureScale(width, height, room));
+      mapDocument(page, diagram).save(`${exportBaseName(source)}-map.pdf`);
     },
     'Map downloaded as PDF',
     'Failed to download map PDF',

@@ -5,7 +5,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { jsPDF } from 'jspdf';
 import type { QuestionAnalysis } from '../../foundation/records';
-import { mapDocument, questionsDocument } from './pdfLayout';
+import { mapDocument, mapPictureRoom, questionsDocument } from './pdfLayout';
+import { pagePictureScale, pictureScale, PRINT_PIXELS_PER_MM } from './pictureLimits';
 
 const MM = 72 / 25.4;
 const head = { title: 'Talk', link: 'https://a.test/talk', productWebUrl: 'https://brambleworth.app' };
@@ -94,17 +95,36 @@ describe('the questions document', () => {
 });
 
 describe('the map document', () => {
-  it('fits a large picture within the text width and above the footer', () => {
-    const png =
-      'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
-    const doc = mapDocument(head, { dataUrl: png, width: 4000, height: 3000 });
-    const image = /([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm\s*\/I\d+ Do/.exec(doc.output());
+  const png =
+    'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
+
+  /** The picture's place on the page in millimetres: its left edge, its bottom from the page's top, its width and height. */
+  function placed(width: number, height: number) {
+    const image = /([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm\s*\/I\d+ Do/.exec(mapDocument(head, { dataUrl: png, width, height }).output());
     expect(image).not.toBeNull();
-    const [, width, height, x, yFromBottom] = image!.map(Number);
-    expect(x / MM).toBeCloseTo(20, 1);
-    expect(width / MM).toBeLessThanOrEqual(170.01);
-    const bottom = 297 - yFromBottom / MM;
-    expect(bottom).toBeLessThanOrEqual(267.01);
-    expect(height / MM).toBeGreaterThan(0);
+    const [, w, h, x, yFromBottom] = image!.map(Number);
+    return { x: x / MM, bottom: 297 - yFromBottom / MM, width: w / MM, height: h / MM };
+  }
+
+  it('fits a large picture within the text width and above the footer', () => {
+    const picture = placed(4000, 3000);
+    expect(picture.x).toBeCloseTo(20, 1);
+    expect(picture.width).toBeLessThanOrEqual(170.01);
+    expect(picture.bottom).toBeLessThanOrEqual(267.01);
+    expect(picture.height).toBeGreaterThan(0);
+  });
+
+  it.each([
+    ['as wide as the text', 1090, 1167],
+    ['as long as the room', 1137, 40_000],
+  ])('places a map drawn for its room %s as the saved picture would be', (_, width, height) => {
+    const scale = pagePictureScale(width, height, mapPictureRoom(head))!;
+    const saved = pictureScale(width, height)!;
+    expect(scale).toBeLessThan(saved);
+    const forPage = placed(Math.round(width * scale), Math.round(height * scale));
+    const asSaved = placed(Math.round(width * saved), Math.round(height * saved));
+    for (const side of ['x', 'bottom', 'width', 'height'] as const) expect(forPage[side]).toBeCloseTo(asSaved[side], 0);
+    // 300 pixels to the inch of what it fills.
+    expect(Math.max(Math.round(width * scale) / forPage.width, Math.round(height * scale) / forPage.height)).toBeCloseTo(PRINT_PIXELS_PER_MM, 1);
   });
 });

@@ -1,6 +1,7 @@
 import { jsPDF } from 'jspdf';
 import type { AnalysisBranch, QuestionAnalysis } from '../../foundation/records';
 import { questionDetail, questionGroups } from './textExports';
+import type { PictureRoom } from './pictureLimits';
 import type { RenderedDiagram } from './renderMermaid';
 
 /** What every document prints: the title (the export's base name), the resource's link, and the footer's web address. */
@@ -104,14 +105,31 @@ class PageWriter {
   }
 }
 
-/** The map page: the title, the link, and the diagram scaled to fit the page's width and what is left of its height. */
-export function mapDocument(head: DocumentHead, diagram: RenderedDiagram): jsPDF {
+/** The map page up to its picture: the title and the link. */
+function mapPage(head: DocumentHead): PageWriter {
   const page = new PageWriter(25, 25);
   page.font(18, 'bold');
   page.lines(page.split(head.title, 170), LEFT, 10, 270);
   page.link(head.link, 272);
   page.y += 10;
-  const scale = Math.min(170 / diagram.width, (PAGE_HEIGHT - page.y - 30) / diagram.height, 1);
+  return page;
+}
+
+/** The room below y for the map's picture: the text width, and the height down to 30 mm above the bottom edge. */
+function pictureRoom(page: PageWriter): PictureRoom {
+  return { width: 170, height: PAGE_HEIGHT - page.y - 30 };
+}
+
+/** The room the map page leaves its picture, in millimetres. */
+export function mapPictureRoom(head: DocumentHead): PictureRoom {
+  return pictureRoom(mapPage(head));
+}
+
+/** The map page: the title, the link, and the diagram scaled to fit the page's width and what is left of its height. */
+export function mapDocument(head: DocumentHead, diagram: RenderedDiagram): jsPDF {
+  const page = mapPage(head);
+  const room = pictureRoom(page);
+  const scale = Math.min(room.width / diagram.width, room.height / diagram.height, 1);
   page.doc.addImage(diagram.dataUrl, 'PNG', LEFT, page.y, diagram.width * scale, diagram.height * scale, undefined, 'FAST');
   page.footers(head.productWebUrl);
   return page.doc;

@@ -1,7 +1,7 @@
 import { saveAs } from 'file-saver';
 import toast from 'react-hot-toast';
 import { downloadMapPdf, downloadMapPng } from './downloads';
-import { MAX_CANVAS_AREA, MAX_CANVAS_SIDE, MAX_SOURCE_LENGTH, MapTooLargeError, pictureScale } from './pictureLimits';
+import { MAX_CANVAS_AREA, MAX_CANVAS_SIDE, MAX_SOURCE_LENGTH, MapTooLargeError, pagePictureScale, pictureScale, PRINT_PIXELS_PER_MM } from './pictureLimits';
 import { renderMermaidToPng } from './renderMermaid';
 import type { ExportSource } from './textExports';
 
@@ -29,6 +29,21 @@ describe('the scale of the map picture', () => {
     ['larger in area than a canvas at its own size', 20_000, 20_000],
   ])('draws nothing of a diagram %s', (_, width, height) => {
     expect(pictureScale(width, height)).toBeNull();
+  });
+});
+
+describe('the scale of the map document\'s picture', () => {
+  const room = { width: 170, height: 212 };
+  it.each([
+    ['a map as wide as the page, across the text width', 1090, 1167, 'width', 170],
+    ['a long map, down the room\'s height', 1137, 40_000, 'height', 212],
+  ] as const)('draws %s at 300 pixels to the inch', (_, width, height, side, mm) => {
+    const scale = pagePictureScale(width, height, room)!;
+    expect(Math.round((side === 'width' ? width : height) * scale)).toBe(Math.round(mm * PRINT_PIXELS_PER_MM));
+  });
+
+  it('refuses the maps the saved picture refuses', () => {
+    expect(pagePictureScale(1137, 107_326, room)).toBeNull();
   });
 });
 

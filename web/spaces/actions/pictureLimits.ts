@@ -34,3 +34,27 @@ export function pictureScale(width: number, height: number): number | null {
   if (wanted <= fits) return wanted;
   return fits >= 1 ? fits : null;
 }
+
+/** Pixels to a millimetre of a picture printed at 300 to the inch. */
+export const PRINT_PIXELS_PER_MM = 300 / 25.4;
+
+/** Room for a picture on a page, in millimetres. */
+export interface PictureRoom {
+  width: number;
+  height: number;
+}
+
+/**
+ * The scale of a map's picture for its A4 page, which shrinks the picture
+ * into its room there: pixels enough for 300 to the inch of what it fills,
+ * never more than the saved picture has. jsPDF reads a PNG back and
+ * compresses it again in script, so the saved picture's 478 to the inch
+ * (3200 pixels over 170 mm, and far more for a long map) cost seconds for
+ * detail no page shows. Null where the saved picture could not be drawn
+ * either, so that both exports refuse the same maps.
+ */
+export function pagePictureScale(width: number, height: number, room: PictureRoom): number | null {
+  const saved = pictureScale(width, height);
+  if (saved === null) return null;
+  return Math.min(saved, Math.min(room.width / width, room.height / height) * PRINT_PIXELS_PER_MM);
+}

@@ -136,13 +136,17 @@ async function renderSvg(source: string): Promise<string> {
   }
 }
 
+/** The scale to draw a diagram of this size at, or null for one that cannot be drawn. */
+export type PictureScale = (width: number, height: number) => number | null;
+
 /**
- * Renders a flowchart to a PNG at least 3200 pixels wide or 2400 high, at
- * twice its own size or more, or, for a map too long for that canvas, the
- * largest canvas the browser draws; a map that would not fit even at its
- * own size is refused with `MapTooLargeError`.
+ * Renders a flowchart to a PNG, by default at least 3200 pixels wide or 2400
+ * high, at twice its own size or more, or, for a map too long for that
+ * canvas, the largest canvas the browser draws; a map that would not fit
+ * even at its own size is refused with `MapTooLargeError`. `scale` draws it
+ * at another scale (the map document's page).
  */
-export async function renderMermaidToPng(source: string): Promise<RenderedDiagram> {
+export async function renderMermaidToPng(source: string, scale: PictureScale = pictureScale): Promise<RenderedDiagram> {
   const rendered = await renderSvg(source);
   if (!rendered) throw new Error('Mermaid did not return SVG');
   const sized = sizedSvg(restoreLabels(rendered));
@@ -153,14 +157,14 @@ export async function renderMermaidToPng(source: string): Promise<RenderedDiagra
     width = image.naturalWidth;
     height = image.naturalHeight;
   }
-  const scale = pictureScale(width, height);
-  if (scale === null) throw new MapTooLargeError();
+  const drawn = scale(width, height);
+  if (drawn === null) throw new MapTooLargeError();
   const canvas = document.createElement('canvas');
-  canvas.width = Math.round(width * scale);
-  canvas.height = Math.round(height * scale);
+  canvas.width = Math.round(width * drawn);
+  canvas.height = Math.round(height * drawn);
   const context = canvas.getContext('2d');
   if (!context) throw new Error('Canvas 2d context not available');
-  context.scale(scale, scale);
+  context.scale(drawn, drawn);
   context.drawImage(image, 0, 0);
   const dataUrl = canvas.toDataURL('image/png');
   // A browser with a smaller canvas limit answers "data:," for the picture.
