@@ -39,15 +39,22 @@ async function choose(on: Page, menu: string, item: string) {
   await on.getByRole('menuitem', { name: item }).click();
 }
 
+// The page saves a map's file and shows its outcome toast in one step, after
+// the render and, for the map's document, jsPDF reading the picture back and
+// compressing it again: about 2.4 s on an idle machine and 5 s beside 12 busy
+// processes on 8 cores, and some four times that under a whole run's load.
+// Both waits get the toast's time.
+const EXPORT_WAIT = 30_000;
+
 /**
  * Chooses a download, waits for its outcome toast (which shows for two
  * seconds only, so before the file is read back) and keeps the file it
  * saves; resolves with its suggested name and where it was kept.
  */
 async function download(item: string, outcome: string): Promise<{ name: string; file: string }> {
-  const saved = page.waitForEvent('download', { timeout: 20_000 });
+  const saved = page.waitForEvent('download', { timeout: EXPORT_WAIT });
   await choose(page, 'Download options', item);
-  await page.getByRole('status').filter({ hasText: outcome }).first().waitFor({ timeout: 30_000 });
+  await page.getByRole('status').filter({ hasText: outcome }).first().waitFor({ timeout: EXPORT_WAIT });
   const file = await saved;
   const path = join(folder, file.suggestedFilename());
   await file.saveAs(path);
