@@ -1,8 +1,18 @@
-// What the chromium benchmarks share: signing the sample account in, waiting
-// for the home canvases, timing frames in the page and writing the results.
+// What the chromium benchmarks share: Debian's chromium on the stand-in build
+// of the page, signing the sample account in, waiting for the home canvases,
+// timing frames in the page and writing the results.
 import { writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import type { CDPSession, Page } from 'playwright-core';
-import { PAGE_ORIGIN } from '../../web/e2e/harness/pageServer';
+import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../../web/e2e/harness/chromium';
+import { PAGE_ORIGIN, PAGE_PORT } from '../../web/e2e/harness/pageServer';
+import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
+
+// The browser driver is the web folder's own dependency.
+export const { chromium } = createRequire(join(import.meta.dirname, '../../web/package.json'))(
+  'playwright-core',
+) as typeof import('playwright-core');
 
 const DEMO = { email: 'demo@brambleworth.test', name: 'Demo Learner' };
 
@@ -28,10 +38,42 @@ export async function avatarsStarted(page: Page) {
   );
 }
 
+export interface SignedInPage {
+  page: Page;
+  /** Closes the browser and the page server. */
+  close: () => Promise<void>;
+}
+
+/**
+ * Opens the stand-in build on the page's own port in chromium, signed in, with
+ * every request off this machine refused; `initScript` runs in the page before
+ * its own scripts.
+ */
+export async function openSignedInPage(options: { initScript?: string } = {}): Promise<SignedInPage> {
+  const pageServer = await startStaticPageServer(join(import.meta.dirname, '../../build/dist-standin'), PAGE_PORT);
+  const browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
+  const context = await browser.newContext({ viewport: { width: 1500, height: 900 } });
+  await context.route((url) => !['localhost', '127.0.0.1'].includes(url.hostname), (route) => route.abort());
+  if (options.initScript) await context.addInitScript(options.initScript);
+  const page = await context.newPage();
+  await signIn(page);
+  return {
+    page,
+    async close() {
+      await browser.close();
+      await new Promise<void>((resolve) => pageServer.close(() => resolve()));
+    },
+  };
+}
+
 export function percentile(sorted: number[], p: number): number {
   if (sorted.length === 0) return Number.NaN;
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 }
+
+const ascending = (values: number[]) => [...values].sort((a, b) => a - b);
+export const median = (values: number[]) => percentile(ascending(values), 50);
+export const p95 = (values: number[]) => percentile(ascending(values), 95);
 
 /** Starts stamping every animation frame of the page, from now on; a stamping started before stops. */
 export async function startFrameStamps(page: Page) {

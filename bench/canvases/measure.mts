@@ -1,17 +1,13 @@
 // Measures the home page's canvases against the spaces page; run through
 // bench/canvases/run.sh, which builds the front end and gives it a network
 // namespace of its own.
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import type { Browser, CDPSession } from 'playwright-core';
 import { CHROMIUM_ARGS, CHROMIUM_PATH } from '../../web/e2e/harness/chromium';
 import { PAGE_ORIGIN, PAGE_PORT } from '../../web/e2e/harness/pageServer';
 import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
 import { startStandin } from '../../web/standin/server';
-import { avatarsStarted, frameIntervals, percentile, signIn, startFrameStamps, taskDuration, writeResults } from '../browser/pageBench';
-
-// The browser driver is the web folder's own dependency.
-const { chromium } = createRequire(join(import.meta.dirname, '../../web/package.json'))('playwright-core') as typeof import('playwright-core');
+import { avatarsStarted, chromium, frameIntervals, percentile, signIn, startFrameStamps, taskDuration, writeResults } from '../browser/pageBench';
 
 const seconds = Number(process.argv[2] ?? 30);
 const outFile = process.argv[3];
@@ -70,7 +66,6 @@ async function measure(browser: Browser, browserSession: CDPSession, size: { wid
     browser: (cpu.browser ?? 0) / seconds,
   };
 }
-
 
 const percent = (share: number) => `${(share * 100).toFixed(1)}%`;
 const ms = (value: number) => value.toFixed(1);

@@ -1,7 +1,6 @@
 // Measures the Focus page's graph for a large queue; run through
 // bench/focus-graph/run.sh, which builds the front end and gives it a network
 // namespace of its own.
-import { createRequire } from 'node:module';
 import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import type { CDPSession, Page } from 'playwright-core';
@@ -10,11 +9,8 @@ import { PAGE_ORIGIN, PAGE_PORT } from '../../web/e2e/harness/pageServer';
 import { startStaticPageServer } from '../../web/e2e/harness/staticPageServer';
 import { buildFocusGraphLayout, MAX_RESOURCES_PER_GAP } from '../../web/home/focus/graph/buildFocusGraphLayout';
 import { startStandin } from '../../web/standin/server';
-import { avatarsStarted, frameIntervals, percentile, signIn, startFrameStamps, taskDuration, writeResults } from '../browser/pageBench';
+import { avatarsStarted, chromium, frameIntervals, percentile, signIn, startFrameStamps, taskDuration, writeResults } from '../browser/pageBench';
 import { LENSES, RESOURCES_PER_LENS, sampleQueue } from './sampleQueue';
-
-// The browser driver is the web folder's own dependency.
-const { chromium } = createRequire(join(import.meta.dirname, '../../web/package.json'))('playwright-core') as typeof import('playwright-core');
 
 const seconds = Number(process.argv[2] ?? 10);
 const outFile = process.argv[3];
@@ -145,7 +141,6 @@ async function idle(page: Page, session: CDPSession) {
 function frameFigures(intervals: number[], busySeconds: number) {
   return { ...summary(intervals), over20: intervals.filter((value) => value > 20).length, mainThread: busySeconds / seconds };
 }
-
 
 async function main() {
   const standin = await startStandin({ port: 8787 });

@@ -9,7 +9,8 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, bench, describe } from 'vitest';
 import { startStandin, type Standin } from '../../web/standin/server';
-import { median, openSignedInPage, p95, PAGE, type SignedInPage } from '../signedInPage';
+import { median, openSignedInPage, p95, type SignedInPage } from '../browser/pageBench';
+import { PAGE_ORIGIN } from '../../web/e2e/harness/pageServer';
 import { PAGES_ONLY, sampleResources } from './sampleResources';
 
 type Samples = Record<'cards' | 'rows', { render: number[]; layout: number[]; frame: number[] }>;
@@ -32,7 +33,7 @@ beforeAll(async () => {
 }, 60_000);
 
 async function openSpace(kinds: string): Promise<void> {
-  await page.goto(`${PAGE}/open-space/${SPACES[kinds]}`);
+  await page.goto(`${PAGE_ORIGIN}/open-space/${SPACES[kinds]}`);
   await page.locator('.resource-card').nth(49).waitFor();
 }
 

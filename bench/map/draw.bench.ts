@@ -10,7 +10,8 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, bench, describe } from 'vitest';
 import { startStandin, type Standin } from '../../web/standin/server';
 import { DEMO_USER_ID } from '../../web/standin/families/users/seed';
-import { median, openSignedInPage, p95, PAGE, type SignedInPage } from '../signedInPage';
+import { median, openSignedInPage, p95, type SignedInPage } from '../browser/pageBench';
+import { PAGE_ORIGIN } from '../../web/e2e/harness/pageServer';
 import { RENDER_COUNTER } from './renderCounter';
 import { sampleAnalysis } from './sampleAnalysis';
 
@@ -51,7 +52,7 @@ beforeAll(async () => {
   db.analysisRunScripts.push({ resourceId: RESOURCE, steps: [{ completed: { type: 'signal' } }] });
   signedIn = await openSignedInPage({ initScript: RENDER_COUNTER });
   ({ page } = signedIn);
-  await page.goto(`${PAGE}/open-space/space-ml/${RESOURCE}`);
+  await page.goto(`${PAGE_ORIGIN}/open-space/space-ml/${RESOURCE}`);
   await page.locator('.map-visualization .react-flow__node').nth(NODES - 1).waitFor({ timeout: 60_000 });
 }, 120_000);
 
