@@ -23,9 +23,15 @@ namespace {
 
 // Decoded before the head goes out: enough to recognise the type by the
 // first bytes, and a file whose data fails this early still counts as
-// missing. The rest is decoded a compression window at a time, each sent as
-// soon as it is ready, so the client reads while the server decodes.
-constexpr std::size_t kDecodeStep = manifest::kCompressionWindow;
+// missing.
+constexpr std::size_t kFirstStep = manifest::kCompressionWindow;
+// The rest is decoded this much at a time, each step sent as soon as it is
+// ready, so the client reads while the server decodes. On loopback the
+// server's send also runs the client's side of the connection and wakes the
+// client, which reads faster than the file decodes and so sleeps between
+// steps: each step costs the server a wake-up. Four windows a step wake it a
+// quarter as often and leave little more for the client to read at the end.
+constexpr std::size_t kSendStep = 4 * manifest::kCompressionWindow;
 
 struct ListenAddress {
   std::string address;
@@ -72,7 +78,7 @@ struct PageServer::Running {
       body = storage.take(*size);
       decoder = files.decoder_for(key, body.bytes());
       // A page is read whole: it is sent as UTF-8 text.
-      return decoder && decoder->decode_to(key.ends_with(".html") ? *size : kDecodeStep);
+      return decoder && decoder->decode_to(key.ends_with(".html") ? *size : kFirstStep);
     });
     if (!key) return AnswerWriter(connection.socket, head({})).rest(true);
 
@@ -95,7 +101,7 @@ struct PageServer::Running {
     while (decoder && !decoder->done()) {
       // The head has gone out: the connection ends short of the length it
       // announced, so the client cannot take the answer as complete.
-      if (!decoder->decode_to(decoder->decoded() + kDecodeStep)) return std::move(writer).rest(false);
+      if (!decoder->decode_to(decoder->decoded() + kSendStep)) return std::move(writer).rest(false);
       writer.send_ready(decoder->decoded());
     }
     return std::move(writer).rest(true);
