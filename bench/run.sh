@@ -2,8 +2,8 @@
 # Page-server benchmark: requests per second and latency percentiles for the
 # start page and the largest embedded script at 1 and 16 connections, and the
 # median time of one answer of that script on one connection against the
-# median of a warm decoder loop on the same file (goal: 1.2 times or less),
-# with the product front end.
+# median of a warm decoder loop on the same file, in rounds taken in turns
+# (goal: the rounds' median ratio 1.2 or less), with the product front end.
 #
 #   bench/run.sh [seconds per run, default 10]
 #
@@ -49,17 +49,24 @@ for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/9527) 2>/dev/null && break; 
     done
   done
   echo
-  # Medians on both sides: on a busy machine the means follow whatever else
-  # runs at the moment.
-  echo "# the same script: one answer on one connection against the warm decoder (medians)"
-  decoder=$("$host" warm-decode "$script" 1000)
-  echo "$decoder"
-  report=$(wrk -t 1 -c 1 -d "${duration}s" --latency "http://127.0.0.1:9527$script")
-  answer=$(awk '$1 == "50%" {print $2}' <<<"$report")
-  warm=$(sed 's/.*p50_us=\([0-9.]*\).*/\1/' <<<"$decoder")
-  awk -v answer="$answer" -v warm="$warm" 'BEGIN {
-    us = answer + 0
-    if (answer ~ /ms$/) us *= 1e3; else if (answer ~ /[0-9]s$/) us *= 1e6
-    printf "one connection: %.0f us per answer, warm decoder %.0f us; answer/decoder = %.2f (goal 1.20 or less)\n", us, warm, us / warm }'
+  # Medians on both sides, taken in turns a second at a time: on a busy
+  # machine the means follow whatever else runs at the moment, and two
+  # medians taken at different moments measure the machine's load as much as
+  # the server. The figure is the median of the rounds' ratios.
+  echo "# the same script: one answer on one connection against the warm decoder (medians, 9 rounds in turns)"
+  ratios=()
+  for round in $(seq 9); do
+    warm=$("$host" warm-decode "$script" 200 | sed 's/.*p50_us=\([0-9.]*\).*/\1/')
+    answer=$(wrk -t 1 -c 1 -d 1s --latency "http://127.0.0.1:9527$script" | awk '$1 == "50%" {print $2}')
+    line=$(awk -v answer="$answer" -v warm="$warm" 'BEGIN {
+      us = answer + 0
+      if (answer ~ /ms$/) us *= 1e3; else if (answer ~ /[0-9]s$/) us *= 1e6
+      printf "%.0f %.0f %.3f", us, warm, us / warm }')
+    read -r us warm_us ratio <<<"$line"
+    echo "round $round: answer $us us, warm decoder $warm_us us, $ratio"
+    ratios+=("$ratio")
+  done
+  median=$(printf '%s\n' "${ratios[@]}" | sort -n | sed -n 5p)
+  echo "one connection: answer/decoder = $median, the median of the rounds (goal 1.20 or less)"
 } | tee "$out"
 INNER
