@@ -43,6 +43,9 @@ describe('restoring the sign-in on a guarded route', () => {
     await expect
       .poll(() => standin.serviceCalls())
       .toContainEqual(expect.stringMatching(/^GET \/users\/email\/demo(@|%40)brambleworth\.test$/));
+    // The gallery's own loads are still on their way; on a busy machine the
+    // stand-in took them after the next test had cleared its log.
+    await page.waitForLoadState('networkidle');
   });
 
   it('with a stale refresh token ends on "/login"', async () => {
