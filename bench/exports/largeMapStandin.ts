@@ -7,7 +7,9 @@
 import { startStandin } from '../../web/standin/server';
 import { largeMap } from './largeMap';
 
-const standin = await startStandin({ port: 8787 });
-standin.state.db.analyses.set('res-router-repo', largeMap(21, 5, 4));
-standin.state.db.analyses.set('res-gd-page', largeMap(40, 5, 4));
-console.log(`large-map stand-in on ${standin.origin}`);
+// tsx runs a file outside a module package as CommonJS, which has no top-level await.
+void startStandin({ port: 8787 }).then((standin) => {
+  standin.state.db.analyses.set('res-router-repo', largeMap(21, 5, 4));
+  standin.state.db.analyses.set('res-gd-page', largeMap(40, 5, 4));
+  console.log(`large-map stand-in on ${standin.origin}`);
+});

@@ -109,11 +109,16 @@ async function exportOnce(map: MapName, item: string, failure: string): Promise<
   const start = performance.now();
   await page.getByRole('button', { name: 'Download options' }).click();
   await page.getByRole('menuitem', { name: item }).click();
-  const failed = page.getByRole('status').filter({ hasText: failure }).first();
-  const saved = await Promise.race([
-    page.waitForEvent('download', { timeout: 300_000 }),
-    failed.waitFor({ timeout: 300_000 }).then(() => failed.innerText()),
-  ]);
+  // The failure toast is read where it is found: it shows for two seconds,
+  // and a second look for it can come after it has gone.
+  const failed = page
+    .waitForFunction(
+      (start) => [...document.querySelectorAll('[role="status"]')].map((toast) => toast.textContent ?? '').find((text) => text.startsWith(start)),
+      failure,
+      { timeout: 300_000, polling: 100 },
+    )
+    .then((found) => found.jsonValue() as Promise<string>);
+  const saved = await Promise.race([page.waitForEvent('download', { timeout: 300_000 }), failed]);
   const ms = performance.now() - start;
   const peakMiB = Math.max(...pids.map(peakKiB)) / 1024;
   let bytes = 0;
