@@ -3,7 +3,7 @@
 # Xvfb in a network namespace of its own: the 21 × 5 × 4 map's PNG and map
 # PDF saved through WebKitGTK's downloads, three times each, timing the menu
 # choice to the finished file and reading the web process's peak memory;
-# then the 40 × 5 × 4 map, which must save nothing, timed to its toasts' end.
+# then the 40 × 5 × 4 map, which must save nothing, timed to its refusal.
 #   window.sh <brambleworth-standin> <repository> <wait-for-window-manager>
 set -euo pipefail
 exe=$1 repo=$2 wait_for_window_manager=$3
@@ -37,7 +37,7 @@ copied_map tiny-router || fail "the large map did not arrive"
 
 web_processes() { pgrep -P "$app" -f WebKitWebProcess || true; }
 export_once() { # label, menu position, file name
-  local before start ms peak=0 pid file="$downloads/$3"
+  local start ms peak=0 pid file="$downloads/$3"
   rm -f "$file"
   for pid in $(web_processes); do echo 5 >"/proc/$pid/clear_refs"; done
   start=$(date +%s%N)
@@ -63,20 +63,40 @@ for _ in 1 2 3; do export_once 'Download map (PDF), 21 × 5 × 4 map' 1 tiny-rou
 
 open_only_resource 'Machine Learning'
 copied_map 'Gradient descent' || fail "the 40 × 5 × 4 map did not arrive"
-# The first toast, at the top right over the header (whose darkest grey there is bluer).
+# The first toast, at the top right over the header (whose darkest grey there
+# is bluer), and the failure toast's red icon in it.
 toast_shows() { [ -n "$(find_colour 930 16 350 50 48 54 48 54 48 54)" ]; }
+refusal_shows() { [ -n "$(find_colour 850 16 430 60 230 255 50 110 50 110)" ]; }
+since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+# The loading toast turns into the failure toast once the renderer has laid
+# the whole map out, which holds the page's thread for 30 to 60 s here. Once
+# the renderer and the document maker are loaded (after the exports above),
+# nothing lets the page draw between the choice and the layout, so the
+# loading toast is first drawn only after it, some 2 s before the refusal.
 refused_once() { # label, menu position
-  local start ms
+  local start loading=- refused=- pid
+  for pid in $(web_processes); do echo 5 >"/proc/$pid/clear_refs"; done
   start=$(date +%s%N)
   choose $DOWNLOAD_X "$2"
-  # The loading toast turns into the failure toast, which shows for 2 s.
-  await_capture 30 toast_shows || fail "no toast after $1"
-  await_capture 300 eval '! toast_shows' || fail "the toasts of $1 did not go"
-  ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  until [ "$refused" != - ]; do
+    [ "$(since "$start")" -lt 600000 ] || fail "no refusal within 600 s of $1"
+    capture
+    if toast_shows; then
+      [ "$loading" != - ] || loading=$(since "$start")
+      ! refusal_shows || refused=$(since "$start")
+    fi
+    sleep 0.2
+  done
+  await_capture 60 eval '! toast_shows' || fail "the toasts of $1 did not go"
+  local peak=0 kib
+  for pid in $(web_processes); do
+    kib=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+    [ "${kib:-0}" -gt "$peak" ] && peak=$kib
+  done
   if [ -n "$(ls -A "$downloads" 2>/dev/null | grep -i gradient)" ]; then
     echo "window, $1: a file was saved: $(ls -A "$downloads")"
   else
-    echo "window, $1: refused, nothing saved, its toast gone after $ms ms (2 s of it the failure toast)"
+    echo "window, $1: refused after $refused ms (first toast drawn after $loading ms), nothing saved, web process peak $((peak / 1024)) MiB"
   fi
 }
 refused_once 'Download map (.png), 40 × 5 × 4 map' 0
