@@ -69,10 +69,8 @@ toast_shows() { [ -n "$(find_colour 930 16 350 50 48 54 48 54 48 54)" ]; }
 refusal_shows() { [ -n "$(find_colour 850 16 430 60 230 255 50 110 50 110)" ]; }
 since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 # The loading toast turns into the failure toast once the renderer has laid
-# the whole map out, which holds the page's thread for 30 to 60 s here. Once
-# the renderer and the document maker are loaded (after the exports above),
-# nothing lets the page draw between the choice and the layout, so the
-# loading toast is first drawn only after it, some 2 s before the refusal.
+# the whole map out, which holds the page's thread for 30 to 60 s here; the
+# first toast's time tells whether the loading toast was drawn before that.
 refused_once() { # label, menu position
   local start loading=- refused=- pid
   for pid in $(web_processes); do echo 5 >"/proc/$pid/clear_refs"; done

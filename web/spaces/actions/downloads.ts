@@ -28,6 +28,20 @@ function pngBlob(dataUrl: string): Blob {
 }
 
 /**
+ * Resolves once the page has drawn what is on it now. Laying a large map out
+ * holds the page's thread for up to a minute; once the renderer is loaded
+ * nothing else gives the page a turn to draw before that, so without this
+ * the loading toast would first show with the outcome.
+ */
+function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    // A hidden page draws no frames, and its export goes on without one.
+    setTimeout(resolve, 100);
+  });
+}
+
+/**
  * Hands `save` the map's renderer (at the saved picture's scale unless given
  * another); the loading toast turns into the outcome.
  */
@@ -42,6 +56,7 @@ async function withRenderedMap(
     return;
   }
   const id = toast.loading('Rendering diagram…');
+  await afterNextPaint();
   try {
     const diagram = fencedSource(buildMapMarkdown(source, renderLabel));
     await save((scale) => renderMermaidToPng(diagram, scale));
