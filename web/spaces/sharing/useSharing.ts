@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import toast from 'react-hot-toast';
 import { getPublicUrl, removeSharedUser, shareSpace } from '../../foundation/api';
 import type { SharedUser } from '../../foundation/records';
@@ -27,6 +27,10 @@ export function useSharing() {
   const [copied, setCopied] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const [removing, setRemoving] = useState<SharedUser | null>(null);
+  // The "Copied" label's timer ends with the bar: it would otherwise set the
+  // state of a bar that is gone.
+  const copiedTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+  useEffect(() => () => clearTimeout(copiedTimer.current), []);
 
   const [shownSpace, setShownSpace] = useState<typeof space | undefined>(undefined);
   if (space !== shownSpace) {
@@ -114,7 +118,8 @@ export function useSharing() {
     try {
       await navigator.clipboard.writeText(held);
       setCopied(true);
-      setTimeout(() => setCopied(false), COPIED_MS);
+      clearTimeout(copiedTimer.current);
+      copiedTimer.current = setTimeout(() => setCopied(false), COPIED_MS);
     } catch {
       setError('Failed to copy link to clipboard');
     }
