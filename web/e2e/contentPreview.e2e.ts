@@ -90,13 +90,20 @@ async function openDirectory(name: keyof typeof LINKS) {
 }
 
 /**
- * Waits until the frame of the preview that the selector names has loaded,
- * whatever its origin. A frame moving to another origin's process has no
- * content frame for a moment, so it is asked for until it has one.
+ * Waits until the frame of the preview that the selector names has loaded its
+ * address, whatever its origin. A frame moving to another origin's process has
+ * no content frame for a moment, so it is asked for until it has one; and a
+ * new frame's first document is the empty page, loaded at once, so a frame
+ * still on it has not begun loading its own.
  */
 async function frameLoaded(selector: string) {
   let frame: Frame | null = null;
-  await expect.poll(async () => (frame = (await (await preview().locator(selector).elementHandle())?.contentFrame()) ?? null)).not.toBeNull();
+  await expect
+    .poll(async () => {
+      frame = (await (await preview().locator(selector).elementHandle())?.contentFrame()) ?? null;
+      return frame === null || frame.url() === 'about:blank' ? null : frame;
+    })
+    .not.toBeNull();
   await frame!.waitForLoadState('load');
 }
 

@@ -21,6 +21,7 @@ const REPO = '/open-space/space-web/res-router-repo';
 const LIBRARY_TOKEN = encodeURIComponent('pub-library&share#1');
 
 let page: Page;
+let pageErrors: string[];
 let folder: string;
 
 /** Every SVG the page loads as a picture, as its text, in the order it asked for them. */
@@ -46,6 +47,15 @@ async function choose(on: Page, menu: string, item: string) {
 // Both waits get the toast's time.
 const EXPORT_WAIT = 30_000;
 
+/** What a download that showed no outcome left in the page: its toasts, open menus and errors. */
+async function exportState() {
+  return {
+    toasts: await page.locator('[data-rht-toaster] [role="status"]').allTextContents(),
+    menus: await page.getByRole('menu').count(),
+    errors: pageErrors,
+  };
+}
+
 /**
  * Chooses a download, waits for its outcome toast (which shows for two
  * seconds only, so before the file is read back) and keeps the file it
@@ -53,8 +63,17 @@ const EXPORT_WAIT = 30_000;
  */
 async function download(item: string, outcome: string): Promise<{ name: string; file: string }> {
   const saved = page.waitForEvent('download', { timeout: EXPORT_WAIT });
+  // Read only after the toast: without a toast the file's wait fails too, and would go unhandled.
+  saved.catch(() => undefined);
   await choose(page, 'Download options', item);
-  await page.getByRole('status').filter({ hasText: outcome }).first().waitFor({ timeout: EXPORT_WAIT });
+  await page
+    .getByRole('status')
+    .filter({ hasText: outcome })
+    .first()
+    .waitFor({ timeout: EXPORT_WAIT })
+    .catch(async (error: unknown) => {
+      throw new Error(`no "${outcome}" toast; the page then: ${JSON.stringify(await exportState())}`, { cause: error });
+    });
   const file = await saved;
   const path = join(folder, file.suggestedFilename());
   await file.saveAs(path);
@@ -66,6 +85,10 @@ beforeAll(async () => {
   folder = mkdtempSync(join(tmpdir(), 'map-exports-'));
   const opened = await openPage({ forWholeFile: true });
   page = opened.page;
+  pageErrors = opened.errors;
+  page.on('console', (message) => {
+    if (message.type() === 'error') pageErrors.push(`console: ${message.text()}`);
+  });
   await opened.context.addInitScript(() => {
     const pictures: string[] = [];
     (window as unknown as { __svgPictures: string[] }).__svgPictures = pictures;
