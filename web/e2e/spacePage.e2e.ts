@@ -7,16 +7,6 @@ import { standin } from './harness/standinControl';
 const openPage = chromiumPages();
 const LIBRARY_TOKEN = encodeURIComponent('pub-library&share#1');
 
-/**
- * What the workspace's screenshots view was handed, as its placeholder lists
- * it. Its tab lies under the top-right toasts, which wait out a mouse on them.
- */
-async function screenshotsViewGiven(page: Page, name: string): Promise<unknown> {
-  await toastsGone(page);
-  await page.getByRole('tab', { name: '5. Screenshots' }).click({ timeout: 10_000 });
-  return JSON.parse((await page.locator(`[data-slot="screenshots"] [data-given="${name}"] dd`).textContent()) ?? 'null');
-}
-
 async function spaceGets(spaceId: string): Promise<string[]> {
   return (await standin.serviceCalls()).filter((call) => call === `GET /spaces/${spaceId}`);
 }
@@ -80,8 +70,12 @@ describe('a space by its public address', () => {
     await waitForPath(visitor, `/public/spaces/space-library/res-lib-57?token=${LIBRARY_TOKEN}`);
     // The page opens the resource (and its insight map) once the address has changed.
     await visitor.locator('.map-header-resource-title', { hasText: 'Linear algebra note 57' }).waitFor();
-    expect(await screenshotsViewGiven(visitor, 'isPublic')).toBe(true);
-    expect(await screenshotsViewGiven(visitor, 'accessToken')).toBe('pub-library&share#1');
+    // The screenshots view reads the resource's files through the share token.
+    // Its tab lies under the top-right toasts, which wait out a mouse on them.
+    await toastsGone(visitor);
+    await visitor.getByRole('tab', { name: '5. Screenshots' }).click({ timeout: 10_000 });
+    await visitor.locator('.snapshot-gallery').waitFor();
+    await expect.poll(async () => (await standin.serviceCalls()).includes(`GET /getFiles/public/res-lib-57/?token=${LIBRARY_TOKEN}`)).toBe(true);
     expect(await visitor.getByRole('button', { name: 'Delete resource' }).count()).toBe(0);
 
     await visitor.getByTitle('Back to Home').click();

@@ -31,7 +31,6 @@ beforeEach(async () => {
 });
 
 const tab = (name: string) => page.getByRole('tab', { name });
-const given = (slot: string, name: string) => page.locator(`[data-slot="${slot}"] [data-given="${name}"] dd`);
 
 /** The map's viewport as React Flow draws it: its translation and scale. */
 async function mapViewport(): Promise<{ x: number; y: number; zoom: number }> {
@@ -145,7 +144,7 @@ describe('a narrow window', () => {
 });
 
 describe('the tabs', () => {
-  it('shows the five views in capitals, each active on its own view, with what each view is given', async () => {
+  it('shows the five views in capitals, each active on its own view', async () => {
     await visit(PDF, 1400);
     const tabs = page.getByRole('tab');
     expect(await tabs.allTextContents()).toEqual(['1. Insight Map', '2. Highlights', '3. Questions', '4. Lessons', '5. Screenshots']);
@@ -159,8 +158,7 @@ describe('the tabs', () => {
     await page.getByText('No analysis data available').waitFor();
 
     await tab('5. Screenshots').click();
-    expect(await given('screenshots', 'isPublic').textContent()).toBe('false');
-    expect(await given('screenshots', 'accessToken').textContent()).toBe('""');
+    await page.locator('.snapshot-gallery').waitFor();
     await tab('2. Highlights').click();
     await page.getByText('Select a resource in the preview to see highlights here.').waitFor();
     await tab('3. Questions').click();

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { Commands, invoke, isDesktopShell } from './index';
+import { Commands, invoke, isDesktopShell, ShellRejection } from './index';
 import { openUrl } from './opener';
 
 afterEach(() => {
@@ -30,7 +30,7 @@ describe('bridge client', () => {
   it('turns the shell\'s plain-text rejection into an Error with that message', async () => {
     window.__BRAMBLEWORTH__ = { invoke: () => Promise.reject('Command read_file not found') };
     const error = await invoke('read_file').catch((e: unknown) => e);
-    expect(error).toBeInstanceOf(Error);
+    expect(error).toBeInstanceOf(ShellRejection);
     expect((error as Error).message).toBe('Command read_file not found');
   });
 

@@ -22,6 +22,7 @@ import { playlistsFamily } from './playlists';
 import { progressRoutes } from './progress/routes';
 import { resourcesFamily } from './resources';
 import { signInRoutes } from './signIn/routes';
+import { snapshotFixturesFamily } from './snapshotFixtures';
 import { spaceGalleryFamily } from './spaceGallery';
 import { spacesFamily } from './spaces';
 import { threadsFamily } from './threads';
@@ -39,6 +40,8 @@ export const families: StandinFamily[] = [
   usersFamily,
   spacesFamily,
   playlistsFamily,
+  // Before the space gallery's covers: one video's covers are its own.
+  snapshotFixturesFamily,
   spaceGalleryFamily,
   resourcesFamily,
   metricsFamily,

@@ -60,12 +60,15 @@ export const getFilesByResourceId = createAsyncThunk<FileListReply, FileListArgs
   },
 );
 
-export const getPreviewFileUrl = createAsyncThunk('/files/getPreviewUrl', async ({ fileId, accessToken }: PreviewUrlArgs) => {
+/** The address of a stored file's picture, asked without the slice: the gallery's thumbnails leave the viewer's address alone. */
+export async function requestPreviewFileUrl({ fileId, accessToken }: PreviewUrlArgs): Promise<PreviewUrlReply> {
   const path = accessToken
     ? servicePath`/file/previewUrl/public/${fileId}/?token=${accessToken}`
     : servicePath`/file/previewUrl/${fileId}`;
   return (await apiClient.get<PreviewUrlReply>(path)).data;
-});
+}
+
+export const getPreviewFileUrl = createAsyncThunk('/files/getPreviewUrl', requestPreviewFileUrl);
 
 export const deleteFile = createAsyncThunk(
   'file/deleteFile',

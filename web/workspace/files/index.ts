@@ -2,3 +2,4 @@
 export * from './filesApi';
 export * from './snapshotsSlice';
 export type * from './types';
+export * from './snapshotsStore';

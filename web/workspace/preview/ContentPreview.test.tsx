@@ -237,8 +237,12 @@ describe('the header', () => {
     expect(screen.queryByRole('button', { name: 'Screenshot' })).not.toBeInTheDocument();
     await user.click(screen.getByRole('button', { name: 'Expand panel' }));
     expect(onPreviewExpandChange).toHaveBeenCalledWith(true);
-    rerender({ onPreviewExpandChange, isPreviewPanelExpanded: true, capture: { isCapturing: true, captureSnapshot: vi.fn(), quickMarkTimestamp: vi.fn() } });
+    // A web page: a video's capture would wait for its player first.
+    const pageLink = space.resources!.find((r) => r.id === 'r-page')!.link;
+    rerender({ onPreviewExpandChange, isPreviewPanelExpanded: true, selectedLink: pageLink });
+    await user.click(screen.getByRole('button', { name: 'Screenshot' }));
     expect(screen.getByRole('button', { name: 'Capturing...' })).toBeDisabled();
+    rerender({ onPreviewExpandChange, isPreviewPanelExpanded: true });
     rerender({ onPreviewExpandChange: undefined, isPreviewPanelExpanded: true });
     expect(screen.queryByRole('button', { name: /Screenshot|Capturing/ })).not.toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Collapse panel' })).toBeInTheDocument();

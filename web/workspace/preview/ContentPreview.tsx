@@ -9,7 +9,10 @@ import type { HighlightMarker, PdfLocation, SeekRequest } from '../workspaceReco
 import { buildHighlightMarkers } from './highlightMarkers';
 import { withPageAnchor } from './pdfAddress';
 import { PdfPreview } from './PdfPreview';
-import { NO_CAPTURE, type PreviewCapture } from './previewCapture';
+import { ScreenshotDialog } from '../annotation/ScreenshotDialog';
+import { useScreenshotDialog } from '../annotation/useScreenshotDialog';
+import { useSnapshotCapture } from '../capture/useSnapshotCapture';
+import { useVideoPlayback } from '../capture/videoPlayback';
 import { previewTarget } from './previewTarget';
 import { ResourceDirectory } from './ResourceDirectory';
 import { WebpagePreview } from './WebpagePreview';
@@ -31,8 +34,6 @@ export interface ContentPreviewProps {
   onBack: () => void;
   isPublic: boolean;
   onDeleteResource?: (resourceId: string) => Promise<void>;
-  /** The snapshot capture's state and actions. */
-  capture?: PreviewCapture;
 }
 
 type Tab = 'preview' | 'directory';
@@ -41,7 +42,8 @@ const CONTAINER_CLASS: Record<ResourceType, string> = {
   youtube: 'youtube-embed-container',
   webpage: 'webpage-preview-container',
   chatgpt: 'webpage-preview-container',
-  quill_fern: 'webpage-preview-container',
+  // No capture target of its own: a snapshot takes the frame's container.
+  quill_fern: 'webpage-preview-container preview-iframe-container',
   pdf: 'pdf-container',
   github: 'pdf-container',
   google_doc: 'google-doc-container',
@@ -81,7 +83,6 @@ export function ContentPreview({
   onBack,
   isPublic,
   onDeleteResource,
-  capture = NO_CAPTURE,
 }: ContentPreviewProps) {
   const resources = userSpace?.resources;
   const target = useMemo(() => previewTarget(selectedLink), [selectedLink]);
@@ -90,6 +91,17 @@ export function ContentPreview({
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState(target.state === 'unparsable');
   const playerRef = useRef<VideoPlayerHandle | null>(null);
+  const video = useVideoPlayback(playerRef);
+  const dialog = useScreenshotDialog(video.resume);
+  const capture = useSnapshotCapture({
+    kind: target.state === 'ready' ? target.kind : null,
+    link: selectedLink,
+    pdfLocation,
+    resourceId: openResource?.id,
+    hasPlayer: () => playerRef.current !== null,
+    video,
+    openAnnotationDialog: dialog.openAnnotationDialog,
+  });
 
   // A new link or resource list starts the preview over: its error, the
   // Markdown view, the player's host and every pending check.
@@ -183,7 +195,7 @@ export function ContentPreview({
         </button>
         <div className="content-preview-actions">
           {tab === 'preview' && wide && (
-            <button type="button" className="content-preview-screenshot" disabled={capture.isCapturing} onClick={capture.captureSnapshot}>
+            <button type="button" className="content-preview-screenshot" disabled={capture.isCapturing} onClick={() => void capture.captureSnapshot()}>
               <MdOutlineCameraAlt aria-hidden />
               {capture.isCapturing ? 'Capturing...' : 'Screenshot'}
             </button>
@@ -220,6 +232,7 @@ export function ContentPreview({
           {target.state === 'ready' && <div className={CONTAINER_CLASS[target.kind]}>{content()}</div>}
         </div>
       )}
+      <ScreenshotDialog dialog={dialog} />
     </div>
   );
 }

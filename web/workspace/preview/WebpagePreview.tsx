@@ -5,7 +5,7 @@ import type { Resource } from '../../foundation/records';
 import { getResourceByExtractionId } from '../files';
 import { isFrameRefused, REFUSAL_CHECK_MS, WEB_PAGE_REFUSALS } from './frameRefusal';
 import { MarkdownView } from './MarkdownView';
-import type { PreviewCapture } from './previewCapture';
+import type { SnapshotCapture } from '../capture/useSnapshotCapture';
 
 const FAILED_EXTRACTION = 'Failed to extract content';
 
@@ -15,7 +15,7 @@ interface WebpagePreviewProps {
   error: boolean;
   onErrorChange: (error: boolean) => void;
   onLoaded: () => void;
-  capture: PreviewCapture;
+  capture: SnapshotCapture;
 }
 
 /** A web page in a sandboxed frame; when it refuses the frame, the refused view or its extracted text. */
@@ -66,7 +66,7 @@ export function WebpagePreview({ link, resource, error, onErrorChange, onLoaded,
           This webpage cannot be embedded due to security restrictions. You can view the content as markdown or open it in a new tab.
         </p>
         <div className="iframe-error-actions">
-          <button type="button" title="Capture Screenshot" aria-label="Capture Screenshot" disabled={capture.isCapturing} onClick={capture.captureSnapshot}>
+          <button type="button" title="Capture Screenshot" aria-label="Capture Screenshot" disabled={capture.isCapturing} onClick={() => void capture.captureSnapshot()}>
             <MdOutlineCameraAlt aria-hidden />
           </button>
           <button type="button" title="Quick Mark (Timestamp Only)" aria-label="Quick Mark (Timestamp Only)" onClick={capture.quickMarkTimestamp}>

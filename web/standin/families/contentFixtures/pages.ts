@@ -50,6 +50,11 @@ export function fixturePdf(title: string): Buffer {
     `<< /Length ${stream.length} >>\nstream\n${stream}\nendstream`,
     '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>',
   ];
+  return pdfDocument(objects);
+}
+
+/** A PDF file of these objects, numbered from 1 with the first the catalog, its cross-reference offsets counted. */
+export function pdfDocument(objects: string[]): Buffer {
   let body = '%PDF-1.4\n';
   const offsets: number[] = [];
   objects.forEach((object, i) => {

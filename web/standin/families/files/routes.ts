@@ -70,7 +70,13 @@ export const fileRoutes: Route[] = [
       const blobs = parts.filter((p) => p.name === 'file');
       if (blobs.length === 0) throw new ServiceError(400, 'No "file" part in the upload');
       const userResourceId = textPart(parts, 'userResourceId');
-      if (userResourceId) visibleResource(ctx, userResourceId);
+      // The uploader is the token's account: the form may not name another,
+      // nor file the upload under a space that account does not own.
+      const entityId = textPart(parts, 'entityId');
+      if (entityId && entityId !== me.id) throw new ServiceError(403, 'Files are uploaded as the signed-in user only');
+      if (userResourceId && visibleResource(ctx, userResourceId).space.ownerId !== me.id) {
+        throw new ServiceError(403, 'Only the space owner may add files to its resources');
+      }
       const stored = blobs.map((blob): StoredFileRecord => {
         const id = `file-${randomBytes(6).toString('hex')}`;
         const file: StoredFileRecord = {

@@ -1,0 +1,127 @@
+import type { Page } from 'playwright-core';
+import { expect, inject } from 'vitest';
+import { pageUrl } from './app';
+import { standin } from './standinControl';
+
+// What the snapshot browser tests share: the fixture links, the page's
+// screen-capture request played by an init script, and readings of the
+// "Screenshot Preview" dialog's picture and of the uploads the stand-in took.
+
+const S = inject('standinOrigin');
+
+export const SNAPSHOT_LINKS = {
+  quadrants: { title: 'Four quadrants', url: `${S}/snapshot-fixtures/quadrants.html` },
+  refused: { title: 'A page that refuses', url: pageUrl('/fixtures/refused.html') },
+  pdf: { title: 'Twelve pages', url: `${S}/snapshot-fixtures/twelve-pages.pdf` },
+  cover: { title: 'A video with a placeholder cover', url: 'https://www.youtube.com/watch?v=cvrPlacehld' },
+  coverless: { title: 'A video without covers', url: 'https://www.youtube.com/watch?v=noCovers001' },
+};
+
+export type DisplayMedia = 'refuses' | 'quadrants' | 'absent';
+
+/**
+ * Plays the browser's screen-capture request before the page's scripts run:
+ * a refusal, a stream of a canvas painted in four quadrants, or no such
+ * request at all, as `setDisplayMedia` last chose (a refusal at first). Each
+ * request is counted in window.__displayMediaCalls.
+ */
+export async function stubDisplayMedia(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    const w = window as unknown as { __displayMediaCalls: number; __displayMedia: string };
+    w.__displayMediaCalls = 0;
+    w.__displayMedia = 'refuses';
+    const request = async () => {
+      w.__displayMediaCalls++;
+      if (w.__displayMedia === 'refuses') throw new DOMException('Permission denied', 'NotAllowedError');
+      const canvas = document.createElement('canvas');
+      canvas.width = window.innerWidth;
+      canvas.height = window.innerHeight;
+      const context = canvas.getContext('2d')!;
+      const paint = () => {
+        const [hw, hh] = [canvas.width / 2, canvas.height / 2];
+        ['#e62828', '#28c83c', '#2850e6', '#f0dc28'].forEach((colour, i) => {
+          context.fillStyle = colour;
+          context.fillRect((i % 2) * hw, Math.floor(i / 2) * hh, hw, hh);
+        });
+      };
+      paint();
+      const timer = setInterval(paint, 30);
+      const stream = canvas.captureStream(30);
+      stream.getTracks()[0].addEventListener('ended', () => clearInterval(timer));
+      return stream;
+    };
+    Object.defineProperty(navigator.mediaDevices, 'getDisplayMedia', {
+      configurable: true,
+      get: () => (w.__displayMedia === 'absent' ? undefined : request),
+    });
+  });
+}
+
+export async function setDisplayMedia(page: Page, mode: DisplayMedia): Promise<void> {
+  await page.evaluate((how) => {
+    const w = window as unknown as { __displayMediaCalls: number; __displayMedia: string };
+    w.__displayMedia = how;
+    w.__displayMediaCalls = 0;
+  }, mode);
+}
+
+export const displayMediaCalls = (page: Page) => page.evaluate(() => (window as unknown as { __displayMediaCalls: number }).__displayMediaCalls);
+
+export const screenshotDialog = (page: Page) => page.getByRole('dialog', { name: 'Screenshot Preview' });
+
+/** The dialog's picture: its natural size and the colours at points given in fractions of it. */
+export async function dialogPicture(page: Page, points: [number, number][] = []) {
+  const image = screenshotDialog(page).locator('img.screenshot-dialog-image');
+  await expect.poll(() => image.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth)).toBeGreaterThan(0);
+  return image.evaluate((img: HTMLImageElement, at: [number, number][]) => {
+    const canvas = document.createElement('canvas');
+    canvas.width = img.naturalWidth;
+    canvas.height = img.naturalHeight;
+    const context = canvas.getContext('2d')!;
+    context.drawImage(img, 0, 0);
+    const pixels = at.map(([fx, fy]) => Array.from(context.getImageData(Math.floor(fx * canvas.width), Math.floor(fy * canvas.height), 1, 1).data.slice(0, 3)));
+    return { width: img.naturalWidth, height: img.naturalHeight, pixels };
+  }, points);
+}
+
+export interface UploadSummary {
+  fields: Record<string, string>;
+  contentType: string | null;
+  size: number;
+  width: number | null;
+  height: number | null;
+}
+
+export async function uploads(): Promise<UploadSummary[]> {
+  const answer = await fetch(`${S}/__standin/uploads`);
+  return (await answer.json()) as UploadSummary[];
+}
+
+/** The colours of the last upload (or the one at `index`) at pixel points. */
+export async function uploadPixels(points: [number, number][], index = -1): Promise<{ width: number; height: number; pixels: number[][] }> {
+  const answer = await fetch(`${S}/__standin/uploads/pixels`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ index, points }) });
+  if (!answer.ok) throw new Error(`uploads/pixels answered ${answer.status}`);
+  return answer.json() as Promise<{ width: number; height: number; pixels: number[][] }>;
+}
+
+/** Whether two colours are within `tolerance` on every channel. */
+export function near(colour: number[], want: number[], tolerance = 40): boolean {
+  return want.every((c, i) => Math.abs(colour[i] - c) <= tolerance);
+}
+
+/** Cover requests of a video answered 404, so it has no cover at all. */
+export async function withoutCovers(videoId: string): Promise<void> {
+  await standin.script(
+    ['maxresdefault.jpg', 'hqdefault.jpg', 'mqdefault.jpg'].map((file) => ({ method: 'GET', path: `/thumbnails/vi/${videoId}/${file}`, status: 404, body: { error: 'Not found' } })),
+  );
+}
+
+/**
+ * Waits for a toast with this text. A dialog hides the rest of the page from
+ * the accessibility tree, toasts included, so they are found by their text.
+ */
+export async function toastShown(page: Page, text: string): Promise<void> {
+  const shown = () =>
+    page.evaluate(() => [...document.querySelectorAll('[data-rht-toaster] [role="status"]')].map((el) => el.textContent?.trim() ?? ''));
+  await expect.poll(shown, { timeout: 10_000 }).toContain(text);
+}

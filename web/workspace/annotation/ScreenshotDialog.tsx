@@ -1,0 +1,77 @@
+import Button from '@mui/material/Button';
+import Dialog from '@mui/material/Dialog';
+import DialogActions from '@mui/material/DialogActions';
+import DialogContent from '@mui/material/DialogContent';
+import DialogTitle from '@mui/material/DialogTitle';
+import { useRef } from 'react';
+import { AnnotationToolbar } from './AnnotationToolbar';
+import { ScreenshotAnnotationLayer } from './ScreenshotAnnotationLayer';
+import type { ScreenshotDialogState } from './useScreenshotDialog';
+
+/** "Screenshot Preview": the captured picture under its marks, with the tools above it. */
+export function ScreenshotDialog({ dialog }: { dialog: ScreenshotDialogState }) {
+  const holder = useRef<HTMLDivElement>(null);
+  return (
+    <Dialog
+      open={dialog.isOpen}
+      onClose={dialog.close}
+      maxWidth="lg"
+      fullWidth
+      className="screenshot-dialog"
+      aria-labelledby="screenshot-dialog-title"
+    >
+      <DialogTitle id="screenshot-dialog-title" className="screenshot-dialog-title">
+        Screenshot Preview
+      </DialogTitle>
+      <DialogContent className="screenshot-dialog-body">
+        <AnnotationToolbar
+          inline
+          isVisible
+          tool={dialog.tool}
+          onToolChange={dialog.setTool}
+          onExitEdit={dialog.eraseAll}
+          color={dialog.color}
+          onColorChange={dialog.setColor}
+          strokeWidth={dialog.strokeWidth}
+          onStrokeWidthChange={dialog.setStrokeWidth}
+          onUndo={dialog.undo}
+          canUndo={dialog.canUndo}
+          onRedo={dialog.redo}
+          canRedo={dialog.canRedo}
+        />
+        {dialog.image && (
+          <div className="screenshot-dialog-stage">
+            <div className="screenshot-dialog-picture" ref={holder}>
+              <img className="screenshot-dialog-image" src={dialog.image} alt="Captured screenshot" draggable={false} />
+              <ScreenshotAnnotationLayer
+                isActive={dialog.isOpen}
+                annotations={dialog.marks}
+                onAnnotationComplete={dialog.complete}
+                onAnnotationUpdate={dialog.update}
+                onAnnotationTransform={dialog.transform}
+                onAnnotationDelete={dialog.remove}
+                containerRef={holder}
+                tool={dialog.tool}
+                onToolChange={dialog.setTool}
+                color={dialog.color}
+                strokeWidth={dialog.strokeWidth}
+              />
+            </div>
+          </div>
+        )}
+      </DialogContent>
+      <DialogActions className="screenshot-dialog-actions">
+        <Button onClick={dialog.close} disabled={dialog.isSaving}>
+          Cancel
+        </Button>
+        <Button
+          variant="contained"
+          disabled={dialog.isSaving || !dialog.image}
+          onClick={() => void dialog.save(holder.current?.getBoundingClientRect().width ?? 0)}
+        >
+          {dialog.isSaving ? 'Saving...' : 'Save'}
+        </Button>
+      </DialogActions>
+    </Dialog>
+  );
+}
