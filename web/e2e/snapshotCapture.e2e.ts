@@ -4,7 +4,7 @@ import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { DEMO, pageUrl, signInAs, toastsGone } from './harness/app';
 import { chromiumPages } from './harness/browser';
 import { createPreviewSpace, routeOutsideScripts, type PreviewSpace } from './harness/previewSpace';
-import { dialogPicture, displayMediaCalls, near, screenshotDialog, setDisplayMedia, SNAPSHOT_LINKS, stubDisplayMedia, toastShown, withoutCovers, type DisplayMedia } from './harness/snapshots';
+import { captureBox, dialogPicture, displayMediaCalls, near, screenshotDialog, setDisplayMedia, SNAPSHOT_LINKS, stubDisplayMedia, toastShown, withoutCovers, type DisplayMedia } from './harness/snapshots';
 import { standin } from './harness/standinControl';
 
 // Snapshots in the browser: the tab's display stream, or the page's own
@@ -50,13 +50,13 @@ const errorToasts = (page: Page) => page.locator('[data-rht-toaster] [role="stat
 describe('the browser routes', () => {
   it('takes the tab stream of the preview, 3840 wide in its proportions, and stops the stream', async () => {
     const page = await open('quadrants', 'quadrants');
-    const rect = await page.locator('.webpage-preview-container').boundingBox();
     await page.getByRole('button', { name: 'Screenshot', exact: true }).click();
     await screenshotDialog(page).waitFor();
     await toastShown(page, 'Screenshot captured. You can now annotate it.');
     const picture = await dialogPicture(page);
+    const rect = await captureBox(page);
     expect(picture.width).toBe(3840);
-    expect(picture.height).toBe(Math.round(3840 / (rect!.width / rect!.height)));
+    expect(picture.height).toBe(Math.round(3840 / (rect.width / rect.height)));
     expect(await displayMediaCalls(page)).toBe(1);
     // The dialog hides the page from the accessibility tree; the button is there, ready again.
     expect(await page.locator('.content-preview-screenshot').evaluate((b: HTMLButtonElement) => [b.textContent, b.disabled])).toEqual(['Screenshot', false]);
@@ -93,11 +93,11 @@ describe('the browser routes', () => {
   it('takes the high-quality cover of a video whose largest one is the placeholder', async () => {
     const page = await open('cover', 'absent');
     await playerReady(page);
-    const rect = await page.locator('.youtube-preview.preview-iframe').boundingBox();
     await page.getByRole('button', { name: 'Screenshot', exact: true }).click();
     await toastShown(page, 'Captured video cover image (desktop). You can annotate or save.');
     const picture = await dialogPicture(page, [[0.5, 0.5]]);
-    expect([picture.width, picture.height]).toEqual([3840, Math.round(3840 / (rect!.width / rect!.height))]);
+    const rect = await captureBox(page);
+    expect([picture.width, picture.height]).toEqual([3840, Math.round(3840 / (rect.width / rect.height))]);
     expect(near(picture.pixels[0], [250, 140, 20], 24)).toBe(true);
   });
 

@@ -24,6 +24,12 @@ export type DisplayMedia = 'refuses' | 'quadrants' | 'absent';
  * a refusal, a stream of a canvas painted in four quadrants, or no such
  * request at all, as `setDisplayMedia` last chose (a refusal at first). Each
  * request is counted in window.__displayMediaCalls.
+ *
+ * A capture looks for the request right after it has measured its target, on
+ * every browser route, so each look records the size of the element then
+ * marked as being captured (`captureBox`): the size the picture's proportions
+ * come from, which a panel still sliding open makes differ from the one a
+ * test could read before or after the capture.
  */
 export async function stubDisplayMedia(page: Page): Promise<void> {
   await page.addInitScript(() => {
@@ -52,7 +58,14 @@ export async function stubDisplayMedia(page: Page): Promise<void> {
     };
     Object.defineProperty(navigator.mediaDevices, 'getDisplayMedia', {
       configurable: true,
-      get: () => (w.__displayMedia === 'absent' ? undefined : request),
+      get: () => {
+        const target = document.querySelector('.capturing-snapshot');
+        if (target) {
+          const { width, height } = target.getBoundingClientRect();
+          (window as unknown as { __captureBox: { width: number; height: number } }).__captureBox = { width, height };
+        }
+        return w.__displayMedia === 'absent' ? undefined : request;
+      },
     });
   });
 }
@@ -63,6 +76,13 @@ export async function setDisplayMedia(page: Page, mode: DisplayMedia): Promise<v
     w.__displayMedia = how;
     w.__displayMediaCalls = 0;
   }, mode);
+}
+
+/** The size of the target the last capture measured, as the screen-capture stub recorded it. */
+export async function captureBox(page: Page): Promise<{ width: number; height: number }> {
+  const box = await page.evaluate(() => (window as unknown as { __captureBox?: { width: number; height: number } }).__captureBox);
+  if (!box) throw new Error('no capture has measured its target');
+  return box;
 }
 
 export const displayMediaCalls = (page: Page) => page.evaluate(() => (window as unknown as { __displayMediaCalls: number }).__displayMediaCalls);

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# A snapshot inside the real window: with another window whose title holds
+# the product's name opened first, signs the demo learner in, opens a page
+# of four coloured quadrants in the workspace's preview, takes a snapshot
+# ("Screenshot"), which the page takes through the shell's window capture,
+# and saves it from the "Screenshot Preview" dialog. The stand-in must get a
+# JPEG 3840 wide, in the preview's proportions with the quadrants' colours
+# where they are, the shell's capture folder must be empty afterwards and the
+# Screenshots tab must show it. An all-black page then fails with an error
+# toast, no dialog and no upload.
+#   snapshot_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager>
+set -euo pipefail
+exe=$1 repo=$2 out=$3 wait_for_window_manager=$4
+mkdir -p "$out"
+work=$(mktemp -d)
+source "$(dirname "$0")/window_session.sh"
+failure_capture="$out/snapshot-window-failed.png"
+trap finish_session EXIT
+
+S=http://127.0.0.1:8787
+captures="$work/data/app.brambleworth.desktop/captures"
+
+json() { node -e "const v = JSON.parse(require('fs').readFileSync(0, 'utf8')); console.log($1)"; }
+service() { # method path [body]
+  curl -sf -X "$1" -H "Authorization: Bearer $token" -H 'Content-Type: application/json' ${3:+-d "$3"} "$S/api/v1/$2"
+}
+
+# A space of the demo learner's holding one page, whose analysis runs open
+# their stream and stay at their first step, so no progress moves the
+# workspace and no failed run shows an error of its own; prints the
+# space's id.
+space_with_page() { # title, page title, page address
+  local space resource
+  space=$(service POST spaces "{\"userId\":\"user-demo\",\"title\":\"$1\",\"description\":\"\",\"resources\":[]}" | json v.id)
+  resource=$(service PUT "spaces/$space" "{\"resources\":[{\"title\":\"$2\",\"url\":\"$3\"}]}" | json 'v.resources[0].id')
+  curl -sf -X POST -H 'Content-Type: application/json' \
+    -d "[{\"resourceId\":\"$resource\",\"steps\":[{\"held\":true}],\"end\":\"hold\",\"everyRun\":true}]" "$S/__standin/analysis-runs" >/dev/null
+  echo "$space"
+}
+
+uploads() { curl -sf "$S/__standin/uploads"; }
+
+start_desktop "$wait_for_window_manager"
+start_standin "$repo"
+token=$(curl -sf -X POST -H 'Content-Type: application/json' -d '{"email":"demo@brambleworth.test"}' "$S/__standin/session" | json v.sessionToken)
+space_with_page "Window quadrants" "Four quadrants" "$S/snapshot-fixtures/quadrants.html" >/dev/null
+space_with_page "Window night" "All black" "$S/snapshot-fixtures/black.html" >/dev/null
+
+# Another application's window whose title holds the product's name, listed before the product's own.
+xmessage -title "Brambleworth helper" -geometry 300x100+900+600 "A helper window" &
+helper=$!
+pids+=("$helper")
+for _ in $(seq 50); do wmctrl -l | grep -q 'Brambleworth helper$' && break; sleep 0.2; done
+wmctrl -l | grep -q 'Brambleworth helper$' || fail "the helper window did not open"
+
+start_app "$exe"
+sign_in_demo
+await_capture 60 header_bar_shown || fail "the header did not show after signing in"
+
+# The header's space search: the space's name, its first suggestion, then
+# the resource card's "Deep Dive" (its one filled purple button); the
+# preview shows on the left, 400 px wide, and is widened with its
+# "Expand panel" button (the preview header's right end), which shows its
+# "Screenshot" button. The pointer leaves for the side, where its tooltips
+# cover nothing.
+open_wide_preview() { # search text, check that the preview shows its page
+  local search=$1 shown=$2
+  xdotool mousemove --window "$window" 230 31 click 1
+  xdotool type --delay 40 "$search"
+  sleep 1
+  xdotool key Down Return
+  deep_found() { deep=$(find_colour 264 195 500 350 95 120 70 90 175 200) && [ -n "$deep" ]; }
+  await_capture 30 deep_found || fail "the space '$search' did not open"
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $deep click 1
+  await_capture 30 "$shown" narrow || fail "the preview of '$search' did not show"
+  xdotool mousemove --window "$window" 374 151 click 1 mousemove --window "$window" 1270 760
+  await_capture 10 "$shown" wide || fail "the preview of '$search' did not widen"
+}
+quadrants_shown() { # narrow or wide: the green quadrant's left edge at 200 or about 384 px
+  local x
+  [ "$1" = narrow ] && x=210 || x=400
+  awk -v r="$(share 20 200 150 150 e62828)" -v g="$(share "$x" 200 150 150 28c83c)" 'BEGIN { exit !(r > 0.9 && g > 0.9) }'
+}
+night_shown() { # narrow or wide
+  local w
+  [ "$1" = narrow ] && w=380 || w=740
+  awk -v k="$(share 10 200 "$w" 300 000000)" 'BEGIN { exit !(k > 0.95) }'
+}
+take_snapshot() {
+  xdotool mousemove --window "$window" 660 151 click 1 mousemove --window "$window" 1270 760
+}
+# The dialog's "Save", its one filled purple button, at its bottom right.
+save_found() { save=$(find_colour 900 650 378 125 95 120 70 90 175 200) && [ -n "$save" ]; }
+
+open_wide_preview "Window quad" quadrants_shown
+capture
+convert "$work/shot.ppm" "$out/snapshot-window-preview.png"
+# The red quadrant as the window shows it, the proportions the snapshot must keep.
+red_box=$(node -e '
+  const buf = require("fs").readFileSync(process.argv[1]);
+  const head = buf.toString("latin1", 0, 64).split(/\s+/);
+  const width = +head[1], height = +head[2], start = buf.length - width * height * 3;
+  const red = (x, y) => { const at = start + (y * width + x) * 3; return buf[at] > 200 && buf[at + 1] < 80 && buf[at + 2] < 80; };
+  let top = -1, bottom = -1, right = -1;
+  for (let y = 130; y < height; y++) if (red(20, y)) { if (top < 0) top = y; bottom = y; }
+  for (let x = 0; x < width; x++) if (red(x, top + 5)) right = x;
+  console.log(right + 1, bottom - top + 1);
+' "$work/shot.ppm")
+take_snapshot
+await_capture 30 save_found || fail "the Screenshot Preview dialog did not open"
+convert "$work/shot.ppm" "$out/snapshot-window-dialog.png"
+# shellcheck disable=SC2086
+xdotool mousemove --window "$window" $save click 1
+
+for _ in $(seq 100); do [ "$(uploads | json v.length)" -ge 1 ] && break; sleep 0.2; done
+upload=$(uploads | json 'JSON.stringify(v[0] ?? null)')
+echo "upload: $upload"
+[ "$(json v.contentType <<<"$upload")" = image/jpeg ] || fail "the stand-in got no JPEG: $upload"
+[ "$(json v.width <<<"$upload")" -eq 3840 ] || fail "the snapshot is not 3840 wide: $upload"
+
+# The upload's quadrants: down the left quarter red then blue, along its top
+# green right of the red; the red part's proportions those of the window's
+# red quadrant, within a few pixels of the window's.
+# shellcheck disable=SC2086
+node -e '
+  const [S, width, height, windowRedWidth, windowRedHeight] = process.argv.slice(1);
+  const W = +width, H = +height;
+  const near = (c, want) => want.every((v, i) => Math.abs(c[i] - v) <= 40);
+  const [RED, GREEN, BLUE, YELLOW] = [[230, 40, 40], [40, 200, 60], [40, 80, 230], [240, 220, 40]];
+  const column = Array.from({ length: Math.floor(H / 4) }, (_, i) => [Math.floor(W / 4), i * 4]);
+  const row = Array.from({ length: Math.floor(W / 4) }, (_, i) => [i * 4, Math.floor(H / 8)]);
+  (async () => {
+    const answer = await fetch(`${S}/__standin/uploads/pixels`, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ points: [...column, ...row] }) });
+    const { pixels } = await answer.json();
+    const down = pixels.slice(0, column.length), along = pixels.slice(column.length);
+    const redRows = down.filter((c) => near(c, RED)).length * 4;
+    const redColumns = along.filter((c) => near(c, RED)).length * 4;
+    const firstBlue = down.findIndex((c) => near(c, BLUE));
+    const lastRed = down.findLastIndex((c) => near(c, RED));
+    const scale = W / (2 * +windowRedWidth);
+    const want = [+windowRedWidth * scale, +windowRedHeight * scale];
+    console.log(`red quadrant in the upload ${redColumns} x ${redRows}, from the window ${want.map(Math.round).join(" x ")}`);
+    const checks = [
+      [near(down[2], RED), "the top left is not red"],
+      [firstBlue > lastRed, "blue is not below red"],
+      [near(along.at(-3), GREEN), "the top right is not green"],
+      [near(pixels[column.length + Math.floor(row.length * 0.75)], GREEN), "green does not reach right of the red"],
+      [Math.abs(redColumns - want[0]) <= 4 * scale && Math.abs(redRows - want[1]) <= 4 * scale, "the proportions differ from the preview"],
+    ];
+    const failed = checks.filter(([ok]) => !ok).map(([, why]) => why);
+    // The bottom right, from the yellow quadrant.
+    const corner = await fetch(`${S}/__standin/uploads/pixels`, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ points: [[W * 0.75, (lastRed * 4 + firstBlue * 4) / 2 + 40]] }) });
+    if (!near((await corner.json()).pixels[0], YELLOW)) failed.push("the bottom right is not yellow");
+    if (failed.length) { console.error(failed.join("; ")); process.exit(1); }
+  })();
+' "$S" 3840 "$(json v.height <<<"$upload")" $red_box || fail "the uploaded snapshot does not show the quadrants as the preview does"
+
+# The capture file is removed once read (without waiting for it).
+for _ in $(seq 50); do [ -z "$(ls -A "$captures" 2>/dev/null)" ] && break; sleep 0.2; done
+[ -z "$(ls -A "$captures" 2>/dev/null)" ] || fail "capture files left behind: $(ls "$captures")"
+
+# The Screenshots tab (the right pane's second row of tabs) shows the saved snapshot's tile.
+xdotool mousemove --window "$window" 960 193 click 1 mousemove --window "$window" 1270 760
+tile_shown() { [ -n "$(find_colour 775 225 500 550 200 255 0 90 0 90)" ] && [ -n "$(find_colour 775 225 500 550 0 90 170 235 20 110)" ]; }
+await_capture 30 tile_shown || fail "the Screenshots tab does not show the snapshot"
+convert "$work/shot.ppm" "$out/snapshot-window-gallery.png"
+
+# The all-black page: an error toast (its red mark at the top right), no dialog, no upload.
+open_wide_preview "Window nig" night_shown
+take_snapshot
+# A toast stays while the pointer rests on it, so the pointer waits where
+# toasts show and moves a pixel at each look (the page notices a pointer
+# only when it moves). The error toast is the one with the red mark.
+nudge=0
+error_shown() {
+  nudge=$((1 - nudge))
+  xdotool mousemove --window "$window" 1100 $((36 + nudge))
+  awk -v r="$(share 900 0 378 200 ff4b4b)" 'BEGIN { exit !(r > 0.001) }'
+}
+await_capture 30 error_shown || fail "no error toast after capturing the black page"
+convert "$work/shot.ppm" "$out/snapshot-window-black.png"
+sleep 1
+capture
+save_found && fail "a dialog opened for the black page"
+[ "$(uploads | json v.length)" -eq 1 ] || fail "the black page's capture was uploaded"
+[ -z "$(ls -A "$captures" 2>/dev/null)" ] || fail "capture files left behind: $(ls "$captures")"
+
+# The helper goes first: closing the product's window goes by its title.
+kill "$helper"
+close_app
+echo "PASS: the snapshot of the real window reached the stand-in 3840 wide in the preview's proportions and shows in the Screenshots tab; the black page failed with no upload"
