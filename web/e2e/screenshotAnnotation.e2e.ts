@@ -122,6 +122,9 @@ describe('drawing', () => {
     await page.keyboard.press('Enter');
     expect(await text.textContent()).toBe('Look her');
     expect(await screenshotDialog(page).count()).toBe(1);
+    // The keyboard stayed in the dialog when the input went: Escape closes it at once.
+    await page.keyboard.press('Escape');
+    await screenshotDialog(page).waitFor({ state: 'detached', timeout: 5000 });
   });
 
   it('undoes and redoes, deletes with Delete, and erases all for good', async () => {
@@ -198,7 +201,8 @@ describe('saving', () => {
     const before = (await uploads()).length;
     await dialog().getByRole('button', { name: 'Save' }).click();
     await toastShown(page, 'Annotated screenshot saved successfully!');
-    expect(await dialog().count()).toBe(0);
+    // Closed before the upload went, though its closing fade may outlast a fast upload.
+    await dialog().waitFor({ state: 'detached', timeout: 5000 });
     const sent = await uploads();
     expect(sent).toHaveLength(before + 1);
     const upload = sent[sent.length - 1];

@@ -90,15 +90,14 @@ describe('the gallery', () => {
     await tiles().first().click();
     await viewerImage().waitFor();
     await standin.script({ method: 'GET', path: `/api/v1/file/previewUrl/${files[1].id}`, delayMs: 600, times: 1 });
+    const late = page.waitForResponse((answer) => answer.url().includes(`/file/previewUrl/${files[1].id}`));
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
-    await expect.poll(() => viewerTitle().textContent()).toBe('third.jpg');
-    // Whichever answer landed last decides both.
-    await expect.poll(async () => {
-      const src = (await viewerImage().getAttribute('src')) ?? '';
-      const title = await viewerTitle().textContent();
-      return src.includes(encodeURIComponent(files[title === 'third.jpg' ? 2 : 1].id));
-    }).toBe(true);
+    // The first press's answer lands after the second's and changes nothing: the last press decides both.
+    await late;
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const shown = async () => [await viewerTitle().textContent(), ((await viewerImage().getAttribute('src')) ?? '').includes(encodeURIComponent(files[2].id))];
+    await expect.poll(shown).toEqual(['third.jpg', true]);
     await page.keyboard.press('Escape');
     await viewer().waitFor({ state: 'detached' });
   });

@@ -98,6 +98,7 @@ export function ScreenshotAnnotationLayer({
   const writingRef = useRef<Writing | null>(null);
   const input = useRef<HTMLInputElement>(null);
   const focusTimer = useRef<number | undefined>(undefined);
+  const layer = useRef<HTMLDivElement>(null);
 
   const setWriting = (next: Writing | null) => {
     writingRef.current = next;
@@ -290,6 +291,10 @@ export function ScreenshotAnnotationLayer({
       event.preventDefault();
       endWriting(false);
     }
+    // The input goes with its writing; the keyboard stays in the dialog
+    // (Escape closes it, Delete removes the selection) rather than falling to
+    // the page's body, where the dialog would not hear it.
+    if (!writingRef.current) layer.current?.focus({ preventScroll: true });
   };
 
   const surfaceTakesPointer = !writing && (tool !== 'none' || drawing !== null || drag !== null || handleDrag !== null);
@@ -327,7 +332,7 @@ export function ScreenshotAnnotationLayer({
   const editingId = writing?.mode === 'edit' ? writing.id : null;
 
   return (
-    <div className="screenshot-annotation-layer">
+    <div className="screenshot-annotation-layer" ref={layer} tabIndex={-1}>
       <svg className="screenshot-annotation-layer-shapes" width={W} height={H}>
         {shown.map(({ mark, draft }) => {
           if (mark.type === 'text') return null;

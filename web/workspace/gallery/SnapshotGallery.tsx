@@ -11,7 +11,6 @@ import {
   removePendingSnapshot,
   requestPreviewFileUrl,
   selectPendingSnapshots,
-  selectSnapshotPreviewUrl,
   selectStoredSnapshots,
   type PendingSnapshot,
   type UploadedFile,
@@ -32,12 +31,13 @@ export function SnapshotGallery({ isPublic, accessToken }: SnapshotGalleryProps)
   const resourceId = useAppSelector((state) => state.resources.currentResource?.id);
   const snapshots = useSnapshotsSelector(selectStoredSnapshots);
   const pending = useSnapshotsSelector(selectPendingSnapshots);
-  const previewUrl = useSnapshotsSelector(selectSnapshotPreviewUrl);
   const token = isPublic && accessToken ? accessToken : undefined;
 
   const [thumbnails, setThumbnails] = useState<Record<string, string>>({});
   const asked = useRef(new Set<string>());
-  const [viewer, setViewer] = useState<{ open: boolean; index: number }>({ open: false, index: 0 });
+  // The viewer shows the address its own fetch answered for the file it shows, so that a late
+  // answer for a file stepped past (which still sets the store's address) changes neither.
+  const [viewer, setViewer] = useState<{ open: boolean; index: number; url: string }>({ open: false, index: 0, url: '' });
   // Where the last step asked to go, so presses faster than the answers keep stepping on.
   const aimed = useRef(0);
   const [toDelete, setToDelete] = useState<UploadedFile | null>(null);
@@ -68,12 +68,15 @@ export function SnapshotGallery({ isPublic, accessToken }: SnapshotGalleryProps)
       const file = snapshots[index];
       if (!file) return false;
       aimed.current = index;
+      let url: unknown;
       try {
-        await dispatch(getPreviewFileUrl({ fileId: file.id, accessToken: token })).unwrap();
+        url = (await dispatch(getPreviewFileUrl({ fileId: file.id, accessToken: token })).unwrap())?.data?.url;
       } catch {
         return false;
       }
-      setViewer({ open: true, index });
+      // A later press asked for another file: the last press decides what shows.
+      if (aimed.current !== index) return false;
+      setViewer((v) => ({ open: true, index, url: typeof url === 'string' ? url : v.url }));
       return true;
     },
     [dispatch, snapshots, token],
@@ -92,7 +95,7 @@ export function SnapshotGallery({ isPublic, accessToken }: SnapshotGalleryProps)
   );
 
   const closeViewer = () => {
-    setViewer((v) => ({ ...v, open: false }));
+    setViewer((v) => ({ ...v, open: false, url: '' }));
     dispatch(clearPreviewUrl());
   };
 
@@ -181,7 +184,7 @@ export function SnapshotGallery({ isPublic, accessToken }: SnapshotGalleryProps)
       <SnapshotViewer
         open={viewer.open}
         title={snapshots[viewer.index]?.fileName ?? ''}
-        imageUrl={previewUrl}
+        imageUrl={viewer.url}
         canPrevious={viewer.index > 0}
         canNext={viewer.index < snapshots.length - 1}
         onPrevious={() => step(-1)}
