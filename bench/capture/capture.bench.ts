@@ -21,6 +21,7 @@ let standin: Standin;
 let signedIn: SignedInPage;
 let page: Page;
 let baselineKiB = 0;
+let baselineHeap = 0;
 
 /** The page's display stream: a canvas of the window's size in four colours, redrawn as a tab would be. */
 const DISPLAY_STREAM = `(() => {
@@ -105,6 +106,9 @@ beforeAll(async () => {
   shown.length = 0;
   saved.length = 0;
   baselineKiB = rendererMemory().rssKiB;
+  const cdp = await page.context().newCDPSession(page);
+  baselineHeap = ((await cdp.send('Runtime.getHeapUsage')) as { usedSize: number }).usedSize;
+  await cdp.detach();
 }, 120_000);
 
 afterAll(async () => {
@@ -113,7 +117,15 @@ afterAll(async () => {
     console.log(`"Screenshot" to the dialog's ${pictureSize} picture shown (${shown.length} passes): ${figure(shown)}, of which ${FIXED_WAITS_MS} ms are the capture's fixed waits`);
     console.log(`"Save" to the JPEG at the stand-in (${saved.length} passes): ${figure(saved)}`);
     const memory = rendererMemory();
-    console.log(`renderer memory: ${(baselineKiB / 1024).toFixed(0)} MiB before the passes, peak ${(memory.peakKiB / 1024).toFixed(0)} MiB, ${(memory.rssKiB / 1024).toFixed(0)} MiB after`);
+    // What stays once the garbage is collected: the pictures' canvases and addresses the page still holds.
+    const session = await page.context().newCDPSession(page);
+    await session.send('HeapProfiler.collectGarbage');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const kept = rendererMemory();
+    const { usedSize } = (await session.send('Runtime.getHeapUsage')) as { usedSize: number };
+    console.log(
+      `renderer memory: ${(baselineKiB / 1024).toFixed(0)} MiB before the passes, peak ${(memory.peakKiB / 1024).toFixed(0)} MiB, ${(memory.rssKiB / 1024).toFixed(0)} MiB after, ${(kept.rssKiB / 1024).toFixed(0)} MiB once collected (script heap ${(usedSize / 2 ** 20).toFixed(0)} MiB, ${(baselineHeap / 2 ** 20).toFixed(0)} MiB before)`,
+    );
   }
   await signedIn?.close();
   await standin?.close();
