@@ -80,7 +80,8 @@ describe('the browser routes', () => {
     await page.getByRole('button', { name: 'Screenshot', exact: true }).waitFor();
   });
 
-  it('takes the PDF page through pdf.js, 3840 wide in the page proportions', async () => {
+  // pdf.js draws a page 3840 × 4969 in the page, and the test reads that picture back: on a busy machine past thirty seconds.
+  it('takes the PDF page through pdf.js, 3840 wide in the page proportions', { timeout: 60_000 }, async () => {
     const page = await open('pdf', 'absent');
     await page.getByRole('button', { name: 'Screenshot', exact: true }).click();
     await toastShown(page, 'Captured this PDF page. You can annotate or save.');
