@@ -4,7 +4,7 @@ import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { DEMO, pageUrl, signInAs, toastsGone } from './harness/app';
 import { chromiumPages } from './harness/browser';
 import { createPreviewSpace, type PreviewSpace } from './harness/previewSpace';
-import { near, screenshotDialog, SNAPSHOT_LINKS, setDisplayMedia, stubDisplayMedia, toastShown, uploadPixels, uploads } from './harness/snapshots';
+import { near, pageState, screenshotDialog, SNAPSHOT_LINKS, setDisplayMedia, stubDisplayMedia, toastShown, uploadPixels, uploads } from './harness/snapshots';
 import { standin } from './harness/standinControl';
 
 // The "Screenshot Preview" dialog with real pointer input: drawing, texts,
@@ -29,7 +29,10 @@ beforeAll(async () => {
 });
 
 afterEach(async (context) => {
-  if (context.task.result?.state === 'fail') await page.screenshot({ path: join(shotsDir, `screenshot-annotation-failed-${context.task.name.slice(0, 40)}.png`) });
+  if (context.task.result?.state === 'fail') {
+    console.log('page at the failure:', JSON.stringify(await pageState(page)));
+    await page.screenshot({ path: join(shotsDir, `screenshot-annotation-failed-${context.task.name.slice(0, 40)}.png`) });
+  }
   await standin.clearScripts();
   await page.keyboard.press('Escape');
   await screenshotDialog(page).waitFor({ state: 'detached' });

@@ -145,3 +145,18 @@ export async function toastShown(page: Page, text: string): Promise<void> {
     page.evaluate(() => [...document.querySelectorAll('[data-rht-toaster] [role="status"]')].map((el) => el.textContent?.trim() ?? ''));
   await expect.poll(shown, { timeout: 10_000 }).toContain(text);
 }
+
+/**
+ * What stands between a test and the preview when a capture did not open
+ * its dialog: the page's open modals (a closing one can still cover the
+ * page, invisible), what has the focus, the "Screenshot" button and the
+ * toasts. Logged with a failed test's screenshot.
+ */
+export function pageState(page: Page) {
+  return page.evaluate(() => ({
+    modals: [...document.querySelectorAll('.MuiModal-root')].map((m) => `${m.className} opacity ${getComputedStyle(m).opacity}`),
+    focus: document.activeElement?.className ?? null,
+    screenshotButton: [...document.querySelectorAll<HTMLButtonElement>('.content-preview-screenshot')].map((b) => `${b.textContent}${b.disabled ? ' (disabled)' : ''}`),
+    toasts: [...document.querySelectorAll('[data-rht-toaster] [role="status"]')].map((t) => t.textContent),
+  }));
+}
