@@ -9,7 +9,8 @@ import { readdirSync, readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, bench, describe } from 'vitest';
 import { startStandin, type Standin } from '../../web/standin/server';
-import { median, openSignedInPage, p95, PAGE, type SignedInPage } from '../signedInPage';
+import { PAGE_ORIGIN } from '../../web/e2e/harness/pageServer';
+import { median, openSignedInPage, p95, type SignedInPage } from '../browser/pageBench';
 
 const STANDIN = 'http://127.0.0.1:8787';
 /** The fixed waits of a capture after the first of a preview: the marked target's and the stream's. */
@@ -98,7 +99,7 @@ beforeAll(async () => {
   standin.state.db.analysisRunScripts.push({ resourceId, steps: [{ held: true }], end: 'hold' });
   signedIn = await openSignedInPage({ initScript: DISPLAY_STREAM });
   ({ page } = signedIn);
-  await page.goto(`${PAGE}/open-space/${space.id}/${resourceId}`);
+  await page.goto(`${PAGE_ORIGIN}/open-space/${space.id}/${resourceId}`);
   await page.locator('.webpage-preview-iframe').waitFor();
   await page.getByRole('button', { name: 'Expand panel' }).click();
   // The first capture of a preview waits half a second more; it is the warm-up.
