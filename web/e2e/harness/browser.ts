@@ -1,6 +1,6 @@
 import { join } from 'node:path';
 import { chromium, type Browser, type BrowserContext, type Page, type Request } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, inject } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, inject } from 'vitest';
 
 const supportStandinDir = join(import.meta.dirname, '../../foundation/support/standin');
 
@@ -63,6 +63,48 @@ async function refuseOffLoopback(context: BrowserContext): Promise<void> {
 }
 
 /**
+ * The requests of a file's pages that are still on their way, and the slowest
+ * answered ones: when a test fails waiting for the page, they tell a page
+ * held up by a server from one that never asked.
+ */
+class RequestWatch {
+  private readonly started = new Map<Request, number>();
+  private readonly answered: { line: string; ms: number }[] = [];
+
+  watch(context: BrowserContext) {
+    const mine = new Set<Request>();
+    context.on('request', (request) => {
+      mine.add(request);
+      this.started.set(request, Date.now());
+    });
+    context.on('close', () => mine.forEach((request) => this.started.delete(request)));
+    const ended = (request: Request, how: string) => {
+      const start = this.started.get(request);
+      if (start === undefined) return;
+      mine.delete(request);
+      this.started.delete(request);
+      const ms = Date.now() - start;
+      this.answered.push({ line: `${how} ${request.method()} ${request.url().slice(0, 160)} after ${ms} ms`, ms });
+      this.answered.sort((a, b) => b.ms - a.ms).splice(10);
+    };
+    context.on('requestfinished', (request) => ended(request, 'answered'));
+    context.on('requestfailed', (request) => ended(request, `failed (${request.failure()?.errorText ?? 'no reason'})`));
+  }
+
+  /** A new test: only its own answers count among the slowest. */
+  restart() {
+    this.answered.length = 0;
+  }
+
+  report(): string {
+    const now = Date.now();
+    const pending = [...this.started].map(([request, start]) => `  pending ${request.method()} ${request.url().slice(0, 160)} for ${now - start} ms`);
+    const slowest = this.answered.map(({ line }) => `  ${line}`);
+    return [...(pending.length ? pending : ['  none pending']), '  slowest answered:', ...slowest].join('\n');
+  }
+}
+
+/**
  * One browser for a test file, a fresh context (storage, cookies) for each
  * page. The support vendor's loader and frame are served by the stand-in
  * files in foundation/support/standin.
@@ -71,11 +113,14 @@ export function chromiumPages() {
   let browser: Browser;
   const contexts: BrowserContext[] = [];
   const fileContexts: BrowserContext[] = [];
+  const requests = new RequestWatch();
 
   beforeAll(async () => {
     browser = await chromium.connect(inject('browserEndpoint'));
   });
-  afterEach(async () => {
+  beforeEach(() => requests.restart());
+  afterEach(async (context) => {
+    if (context.task.result?.state === 'fail') console.log(`requests at the failure of "${context.task.name}":\n${requests.report()}`);
     await Promise.all(contexts.splice(0).map((context) => context.close()));
   });
   afterAll(async () => {
@@ -114,6 +159,7 @@ export function chromiumPages() {
         };
       }, options.shell);
     }
+    requests.watch(context);
     const page = await context.newPage();
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
