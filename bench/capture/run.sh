@@ -2,12 +2,17 @@
 # Snapshot benchmark: in Debian's chromium against the stand-in build, the
 # time from "Screenshot" to the annotation dialog showing the 3840 wide
 # picture, from "Save" to the JPEG at the stand-in, and the page's renderer
-# process's peak memory. Not a test; it never fails the build.
+# process's peak memory; with --window, in the real window under Xvfb too,
+# through the shell's window capture (the time to the dialog's Save showing,
+# the time from "Save" to the JPEG at the stand-in, the web process's peak
+# memory). Not a test; it never fails the build.
 #
-#   bench/capture/run.sh
+#   bench/capture/run.sh [--window]
 #
 # Builds the stand-in front end, then measures inside a network namespace of
-# its own (the stand-in and the page server take ports 8787 and 9527).
+# its own (the stand-in and the page server take ports 8787 and 9527). The
+# window part runs the stand-in executable of build/, which the test command
+# builds with the stand-in front end in it.
 # Results: bench/results/capture-<time>.txt.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,6 +22,10 @@ mkdir -p bench/results
 out=$root/bench/results/capture-$(date -u +%Y%m%dT%H%M%SZ).txt
 cd web
 {
-  echo "# snapshot capture, $(nproc) cores"
+  echo "# snapshot capture, $(nproc) cores, load average $(cut -d" " -f1-3 /proc/loadavg)"
   "$root/tests/with-own-net.sh" npx vitest bench --run --dir ../bench/capture capture.bench.ts 2>&1
+  if [ "${1:-}" = --window ]; then
+    "$root/tests/with-own-net.sh" xvfb-run -a -s "-screen 0 1280x800x24 -r" \
+      "$root/bench/capture/window.sh" "$root/build/brambleworth-standin" "$root" "$root/build/tests/window/wait-for-window-manager" 2>&1
+  fi
 } | tee "$out"
