@@ -58,18 +58,18 @@ shown=() saved=() peaks=() looks=()
 # dialog's Save, which is known to within one look at the window; then
 # "Save" until the stand-in holds the upload; then the dialog gone.
 snapshot_once() { # label
-  local start looked last held peak
+  local start looked last before held peak
   curl -sf -X DELETE "$S/__standin/requests"
   for pid in $(web_processes); do echo 5 >"/proc/$pid/clear_refs"; done
   start=$(now_ms)
   take_snapshot
-  last=$start
+  last=$start before=0
   while :; do
     capture
     looked=$(now_ms)
     save_found && break
     looks+=($((looked - last)))
-    last=$looked
+    last=$looked before=$((looked - start))
     [ $((looked - start)) -lt 60000 ] || fail "the Screenshot Preview dialog did not open within 60 s"
   done
   shown+=($((looked - start)))
@@ -83,13 +83,13 @@ snapshot_once() { # label
   saved+=($((held - start)))
   peak=$(web_memory_kib VmHWM)
   peaks+=($((peak / 1024)))
-  echo "window, $1: dialog's Save shown after ${shown[-1]} ms, JPEG at the stand-in ${saved[-1]} ms after Save, web process peak $((peak / 1024)) MiB"
   await_capture 30 eval '! save_found' || fail "the Screenshot Preview dialog did not close"
+  echo "window, $1: dialog's Save shown after ${shown[-1]} ms (not yet at $before ms), JPEG at the stand-in ${saved[-1]} ms after Save, web process peak $((peak / 1024)) MiB, $(($(web_memory_kib VmRSS) / 1024)) MiB resident once the dialog closed"
 }
 
+echo "window, web process before the first snapshot: $(($(web_memory_kib VmRSS) / 1024)) MiB resident"
 snapshot_once 'warm-up'
 shown=() saved=() peaks=() looks=()
-echo "window, web process before the passes: $(($(web_memory_kib VmRSS) / 1024)) MiB resident"
 for pass in $(seq "$passes"); do snapshot_once "pass $pass"; done
 
 echo "window, \"Screenshot\" to the dialog's Save shown ($passes passes; one look at the window took $(figures ms "${looks[@]}")): $(figures ms "${shown[@]}")"
