@@ -3,10 +3,11 @@
 # the product's name opened first, signs the demo learner in, opens a page
 # of four coloured quadrants in the workspace's preview, takes a snapshot
 # ("Screenshot"), which the page takes through the shell's window capture,
-# and saves it from the "Screenshot Preview" dialog. The stand-in must get a
-# JPEG 3840 wide, in the preview's proportions with the quadrants' colours
-# where they are, the shell's capture folder must be empty afterwards and the
-# Screenshots tab must show it. An all-black page then fails with an error
+# draws a rectangle on it in the "Screenshot Preview" dialog and saves it.
+# The stand-in must get a JPEG 3840 wide, in the preview's proportions with
+# the quadrants' colours where they are and the rectangle burnt in, the
+# shell's capture folder must be empty afterwards and the Screenshots tab
+# must show it. An all-black page then fails with an error
 # toast, no dialog and no upload.
 #   snapshot_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager>
 set -euo pipefail
@@ -59,6 +60,36 @@ red_box=$(node -e '
 ' "$work/shot.ppm")
 take_snapshot
 await_capture 30 save_found || fail "the Screenshot Preview dialog did not open"
+# The dialog shows the picture: its red quadrant, at least 200 × 100 px.
+red_in_dialog() { # prints the red area's left top right bottom in the last capture, below the toolbar
+  node -e '
+    const buf = require("fs").readFileSync(process.argv[1]);
+    const head = buf.toString("latin1", 0, 64).split(/\s+/);
+    const width = +head[1], height = +head[2], start = buf.length - width * height * 3;
+    const red = (x, y) => { const at = start + (y * width + x) * 3; return buf[at] > 200 && buf[at + 1] < 80 && buf[at + 2] < 80; };
+    let [left, top, right, bottom] = [width, height, -1, -1];
+    for (let y = 160; y < height; y += 2) for (let x = 0; x < width; x += 2) if (red(x, y)) {
+      left = Math.min(left, x); right = Math.max(right, x); top = Math.min(top, y); bottom = Math.max(bottom, y);
+    }
+    if (right - left >= 200 && bottom - top >= 100) console.log(left, top, right, bottom);
+  ' "$work/shot.ppm"
+}
+picture_shown() { red=$(red_in_dialog) && [ -n "$red" ]; }
+await_capture 30 picture_shown || fail "the Screenshot Preview dialog does not show the picture"
+read -r red_left red_top red_right red_bottom <<<"$red"
+# A green rectangle dragged with the pointer over the red quadrant's left
+# half and lower part, clear of the lines the upload's check samples (the
+# quadrant's middle column and its upper quarter): the toolbar's green (its
+# second colour), then its Rectangle Tool (its third tool).
+red_w=$((red_right - red_left)) red_h=$((red_bottom - red_top))
+from_x=$((red_left + red_w / 10)) from_y=$((red_top + red_h * 4 / 10))
+to_x=$((red_left + red_w * 4 / 10)) to_y=$((red_top + red_h * 9 / 10))
+xdotool mousemove --window "$window" 617 122 click 1 sleep 0.3 mousemove --window "$window" 497 122 click 1 sleep 0.3
+xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1 sleep 0.1 \
+  mousemove --window "$window" $(((from_x + to_x) / 2)) $(((from_y + to_y) / 2)) sleep 0.1 \
+  mousemove --window "$window" "$to_x" "$to_y" sleep 0.1 mouseup 1 mousemove --window "$window" 1270 760
+mark_drawn() { awk -v g="$(share "$from_x" "$from_y" $((to_x - from_x)) $((to_y - from_y)) 00ff00)" 'BEGIN { exit !(g > 0.01) }'; }
+await_capture 10 mark_drawn || fail "the rectangle dragged over the picture does not show"
 convert "$work/shot.ppm" "$out/snapshot-window-dialog.png"
 # shellcheck disable=SC2086
 xdotool mousemove --window "$window" $save click 1
@@ -105,6 +136,26 @@ node -e '
     if (failed.length) { console.error(failed.join("; ")); process.exit(1); }
   })();
 ' "$S" 3840 "$(json v.height <<<"$upload")" $red_box || fail "the uploaded snapshot does not show the quadrants as the preview does"
+
+# The rectangle burnt in: across its middle, the upload turns pure green at
+# its left and at its right edge, where the dialog drew them.
+node -e '
+  const S = process.argv[1];
+  const [width, redLeft, redTop, redWidth, fromX, fromY, toX, toY] = process.argv.slice(2).map(Number);
+  const scale = width / 2 / redWidth;
+  const natural = (x, origin) => Math.round((x - origin) * scale);
+  const y = natural((fromY + toY) / 2, redTop);
+  const edges = [natural(fromX, redLeft), natural(toX, redLeft)];
+  const points = edges.flatMap((x) => Array.from({ length: 41 }, (_, i) => [x - 40 + i * 2, y]));
+  (async () => {
+    const answer = await fetch(`${S}/__standin/uploads/pixels`, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ points }) });
+    const { pixels } = await answer.json();
+    const green = (c) => c[0] < 60 && c[1] > 195 && c[2] < 60;
+    const found = [pixels.slice(0, 41), pixels.slice(41)].map((side) => side.some(green));
+    console.log(`green at the left edge of the rectangle: ${found[0]}, at its right edge: ${found[1]}`);
+    if (!found.every(Boolean)) process.exit(1);
+  })();
+' "$S" 3840 "$red_left" "$red_top" "$red_w" "$from_x" "$from_y" "$to_x" "$to_y" || fail "the uploaded snapshot does not hold the rectangle drawn in the dialog"
 
 # The capture file is removed once read (without waiting for it).
 for _ in $(seq 50); do [ -z "$(ls -A "$captures" 2>/dev/null)" ] && break; sleep 0.2; done
