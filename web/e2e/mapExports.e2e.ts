@@ -3,7 +3,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import { DEMO, expectToast, pageUrl, signInAs, toastsGone } from './harness/app';
+import { DEMO, expectToast, pageUrl, runToastsGone, signInAs, toastsGone } from './harness/app';
 import { chromiumPages } from './harness/browser';
 import { describePdf, describePng, pdfPagePicture, pdfPageText } from './harness/exportFiles';
 import { standin } from './harness/standinControl';
@@ -29,10 +29,10 @@ async function loadedSvgs(): Promise<string[]> {
   return page.evaluate(() => (window as unknown as { __svgPictures: string[] }).__svgPictures);
 }
 
-/** Opens the sample repository in the workspace and waits until its map and questions are in. */
+/** Opens the sample repository in the workspace and waits until its map and questions are in and their toasts gone. */
 async function openRepository(on: Page) {
   await on.goto(pageUrl(REPO));
-  await expectToast(on, 'Question analysis loaded!');
+  await runToastsGone(on);
 }
 
 async function choose(on: Page, menu: string, item: string) {

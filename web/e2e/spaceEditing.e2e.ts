@@ -2,7 +2,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { DEMO, expectToast, pageUrl, signInAs, toastsGone } from './harness/app';
+import { DEMO, expectToast, pageUrl, runToastsGone, signInAs, toastsGone } from './harness/app';
 import { chromiumPages } from './harness/browser';
 import { standin } from './harness/standinControl';
 
@@ -154,6 +154,7 @@ describe('sharing', () => {
 describe('cloning', () => {
   it('copies the space into the learner’s account and opens the copy', async () => {
     await page.goto(pageUrl('/open-space/space-web/res-thread'));
+    await runToastsGone(page);
     await page.getByRole('button', { name: 'Clone Space' }).click();
     await page.getByRole('dialog', { name: 'Clone this space?' }).getByRole('button', { name: 'Clone' }).click();
     await expectToast(page, 'Space cloned successfully!');

@@ -57,3 +57,14 @@ export async function toastsGone(page: Page): Promise<void> {
   await page.mouse.move(0, (page.viewportSize()?.height ?? 1) - 1);
   await expect.poll(() => page.locator('[data-rht-toaster] [role="status"]').count()).toBe(0);
 }
+
+/**
+ * Waits until an opened resource's analysis run has shown its last toast and
+ * every toast has gone: the run's five toasts stack at the top right over
+ * the action bar and the view tabs, and hold while the mouse is on one, so
+ * a click there meanwhile waits on a toast that never goes.
+ */
+export async function runToastsGone(page: Page): Promise<void> {
+  await expectToast(page, 'Question analysis loaded!');
+  await toastsGone(page);
+}
