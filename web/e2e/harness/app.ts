@@ -55,7 +55,8 @@ export async function expectToast(page: Page, text: string): Promise<void> {
  */
 export async function toastsGone(page: Page): Promise<void> {
   await page.mouse.move(0, (page.viewportSize()?.height ?? 1) - 1);
-  await expect.poll(() => page.locator('[data-rht-toaster] [role="status"]').count()).toBe(0);
+  // A wait of the page's, not a poll of the test's: the set-up of a file waits for toasts too.
+  await page.locator('[data-rht-toaster] [role="status"]').first().waitFor({ state: 'detached', timeout: 10_000 });
 }
 
 /**
