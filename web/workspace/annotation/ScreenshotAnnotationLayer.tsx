@@ -301,7 +301,8 @@ export function ScreenshotAnnotationLayer({
   const marksTakePointer = tool === 'none' && !writing && !drag && !handleDrag;
   const cursor = drag ? 'grabbing' : tool === 'text' ? 'text' : tool === 'none' ? 'default' : 'crosshair';
 
-  const shown = drawing ? [...annotations.map((mark) => ({ mark, draft: false })), { mark: { ...drawing.draft, id: 'draft' } as ScreenshotAnnotation, draft: true }] : annotations.map((mark) => ({ mark, draft: false }));
+  const shown = annotations.map((mark) => ({ mark, draft: false }));
+  if (drawing) shown.push({ mark: { ...drawing.draft, id: 'draft' } as ScreenshotAnnotation, draft: true });
   const { width: W, height: H } = size;
   const pxX = (percent: number) => (percent / 100) * W;
   const pxY = (percent: number) => (percent / 100) * H;

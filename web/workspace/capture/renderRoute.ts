@@ -45,7 +45,7 @@ async function renderVideo(videoId: string, { target, rect }: RenderRequest): Pr
     // No cover: the page draws the player as it stands.
   }
   const rendering = await renderTarget(target, rect);
-  if (!isMostlyWhite(rendering) && !isMostlyEmpty(rendering)) return { canvas: rendering };
+  if (!isBlank(rendering)) return { canvas: rendering };
   try {
     return { canvas: await cover(), message: COVER_MESSAGE };
   } catch {

@@ -1,5 +1,5 @@
-import { cropToCanvas, newCanvas, smoothContext, wait } from './canvas';
-import { heightForAspect, previewAspect, SNAPSHOT_WIDTH, streamCropArea, type ViewRect } from './snapshotGeometry';
+import { cropToCanvas, resampleCanvas, wait } from './canvas';
+import { previewAspect, SNAPSHOT_WIDTH, streamCropArea, type ViewRect } from './snapshotGeometry';
 
 const STREAM_SETTLE_MS = 150;
 
@@ -22,10 +22,7 @@ export async function captureByStream(rect: ViewRect, isVideo: boolean): Promise
       rect,
       isVideo,
     );
-    const frame = cropToCanvas(video, area);
-    const snapshot = newCanvas(SNAPSHOT_WIDTH, heightForAspect(SNAPSHOT_WIDTH, previewAspect(rect)));
-    smoothContext(snapshot).drawImage(frame, 0, 0, snapshot.width, snapshot.height);
-    return snapshot;
+    return resampleCanvas(cropToCanvas(video, area), SNAPSHOT_WIDTH, previewAspect(rect));
   } finally {
     video.pause();
     for (const track of stream.getTracks()) track.stop();

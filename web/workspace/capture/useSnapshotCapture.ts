@@ -8,7 +8,7 @@ import type { PdfLocation } from '../workspaceRecords';
 import { wait } from './canvas';
 import { captureErrorMessage } from './captureErrors';
 import { findCaptureTarget } from './captureTarget';
-import { captureByRendering, type Snapshot } from './renderRoute';
+import { captureByRendering, type RenderRequest, type Snapshot } from './renderRoute';
 import { captureByStream } from './streamRoute';
 import type { VideoPlayback } from './videoPlayback';
 import { captureAppWindow } from './windowRoute';
@@ -34,6 +34,18 @@ export interface SnapshotCapture {
   isCapturing: boolean;
   captureSnapshot: () => Promise<void>;
   quickMarkTimestamp: () => void;
+}
+
+/** The snapshot by whichever route this runtime offers: the shell's window capture, the tab's display stream, or the page's own rendering. */
+async function snapshotByRoute(request: RenderRequest, isVideo: boolean): Promise<Snapshot> {
+  if (isDesktopShell()) return { canvas: await captureAppWindow(request.rect) };
+  if (typeof navigator.mediaDevices?.getDisplayMedia !== 'function') return captureByRendering(request);
+  try {
+    return { canvas: await captureByStream(request.rect, isVideo) };
+  } catch (streamFailure) {
+    // The rendering may still succeed; if not, the stream's failure is what the user is told.
+    return captureByRendering(request).catch(() => Promise.reject(streamFailure));
+  }
 }
 
 /** The capture of what the preview shows, by whichever route this runtime offers. */
@@ -76,24 +88,8 @@ export function useSnapshotCapture(options: SnapshotCaptureOptions): SnapshotCap
       const { left, top, width, height } = target.getBoundingClientRect();
       const rect = { left, top, width, height };
       if (isVideo) video.pauseForCapture();
-      const render = () => captureByRendering({ kind, link, pdfLocation, target: target!, rect });
-      let snapshot: Snapshot;
       try {
-        if (isDesktopShell()) snapshot = { canvas: await captureAppWindow(rect) };
-        else if (typeof navigator.mediaDevices?.getDisplayMedia === 'function') {
-          try {
-            snapshot = { canvas: await captureByStream(rect, isVideo) };
-          } catch (streamFailure) {
-            // The rendering may still succeed; if not, the stream's failure is what the user is told.
-            snapshot = await render().catch(() => Promise.reject(streamFailure));
-          }
-        } else snapshot = await render();
-      } catch (failure) {
-        video.resume();
-        toast.error(captureErrorMessage(failure));
-        return;
-      }
-      try {
+        const snapshot = await snapshotByRoute({ kind, link, pdfLocation, target, rect }, isVideo);
         openAnnotationDialog(snapshot.canvas, snapshot.message);
       } catch (failure) {
         video.resume();

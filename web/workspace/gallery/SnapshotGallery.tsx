@@ -42,10 +42,10 @@ export function SnapshotGallery({ isPublic, accessToken }: SnapshotGalleryProps)
   const aimed = useRef(0);
   const [toDelete, setToDelete] = useState<UploadedFile | null>(null);
 
-  useEffect(() => {
-    if (!resourceId) return;
-    void dispatch(getFilesByResourceId({ userResourceId: resourceId, accessToken: token }));
+  const relist = useCallback(() => {
+    if (resourceId) void dispatch(getFilesByResourceId({ userResourceId: resourceId, accessToken: token }));
   }, [dispatch, resourceId, token]);
+  useEffect(relist, [relist]);
 
   // One request per new file; files already asked for keep their address.
   useEffect(() => {
@@ -105,12 +105,7 @@ export function SnapshotGallery({ isPublic, accessToken }: SnapshotGalleryProps)
     if (!file) return;
     dispatch(deleteFile({ fileId: file.id }))
       .unwrap()
-      .then(
-        () => {
-          if (resourceId) void dispatch(getFilesByResourceId({ userResourceId: resourceId, accessToken: token }));
-        },
-        () => {},
-      );
+      .then(relist, () => {});
   };
 
   const captureNow = (mark: PendingSnapshot) => window.dispatchEvent(new CustomEvent(CAPTURE_PENDING_EVENT, { detail: mark }));
