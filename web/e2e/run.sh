@@ -77,12 +77,30 @@ for index in $(seq 1 "$shards"); do
   pids+=($!)
 done
 
-failed=0
+# Shards that passed print first and those that failed last, each failing
+# test then named again on a line of its own with its error's first line: a
+# log read from its end (a CI page shows only its tail) starts with what
+# went wrong.
+statuses=()
 for index in $(seq 1 "$shards"); do
   status=0
   wait "${pids[$((index - 1))]}" || status=$?
-  printf '\n==> Browser tests, shard %s of %s (exit %s)\n' "$index" "$shards" "$status"
-  cat "$logs/$index.log"
-  [ "$status" -eq 0 ] || failed=1
+  statuses+=("$status")
 done
-exit "$failed"
+print_shard() {
+  printf '\n==> Browser tests, shard %s of %s (exit %s)\n' "$1" "$shards" "${statuses[$(($1 - 1))]}"
+  cat "$logs/$1.log"
+}
+failed=()
+for index in $(seq 1 "$shards"); do
+  if [ "${statuses[$((index - 1))]}" -eq 0 ]; then print_shard "$index"; else failed+=("$index"); fi
+done
+for index in "${failed[@]}"; do print_shard "$index"; done
+[ "${#failed[@]}" -eq 0 ] && exit 0
+printf '\n==> Browser tests that failed\n'
+for index in "${failed[@]}"; do
+  sed 's/\x1b\[[0-9;]*m//g' "$logs/$index.log" | awk -v shard="$index" '
+    /^ FAIL / { name = $0; sub(/^ FAIL +/, "", name); want = 1; next }
+    want && /(Error|error):/ { sub(/^ +/, ""); printf "shard %s: %s\n    %s\n", shard, name, substr($0, 1, 300); want = 0 }'
+done
+exit 1
