@@ -38,9 +38,14 @@ else
   shards=${E2E_SHARDS:-$(default_shards)}
 fi
 
-# One shard: a namespace, an X server that picks a free display number itself
-# (-displayfd, so parallel runs on this machine never race for one), then
-# vitest on this shard's share of the files.
+# One shard: a namespace, an X server, then vitest on this shard's share of
+# the files. The X server picks its display itself (-displayfd); inside a
+# namespace of its own each finds the first one free, so every shard's is
+# ":0". An X server compiles its keymap at start into a file named for its
+# display, shared by the whole machine: two starting at once read each
+# other's half-written file, and one exits with "Failed to compile keymap".
+# The servers of every shard and every run on this machine therefore start
+# one at a time, under one lock, each holding it until it is ready.
 run_shard() {
   local index=$1 count=$2
   shift 2
@@ -48,11 +53,20 @@ run_shard() {
     set -euo pipefail
     ip link set lo up
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb_log=$(mktemp)
+    exec 4>/tmp/brambleworth-xvfb-start.lock
+    flock 4
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" 2>"$xvfb_log" 4>&- &
     xvfb=$!
-    trap "kill $xvfb 2>/dev/null || true; rm -f \"$display_file\"" EXIT
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    trap "kill $xvfb 2>/dev/null || true; rm -f \"$display_file\" \"$xvfb_log\"" EXIT
+    for _ in $(seq 300); do
+      [ -s "$display_file" ] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    flock -u 4
+    exec 4>&-
+    [ -s "$display_file" ] || { echo "Xvfb did not start:" >&2; cat "$xvfb_log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$display_file")"
     index=$1 count=$2
     shift 2
@@ -78,9 +92,9 @@ for index in $(seq 1 "$shards"); do
 done
 
 # Shards that passed print first and those that failed last, each failing
-# test then named again on a line of its own with its error's first line: a
-# log read from its end (a CI page shows only its tail) starts with what
-# went wrong.
+# test then named again with its error's first line (a shard that failed
+# before its tests, by its last line): a log read from its end (a CI page
+# shows only its tail) starts with what went wrong.
 statuses=()
 for index in $(seq 1 "$shards"); do
   status=0
@@ -101,6 +115,8 @@ printf '\n==> Browser tests that failed\n'
 for index in "${failed[@]}"; do
   sed 's/\x1b\[[0-9;]*m//g' "$logs/$index.log" | awk -v shard="$index" '
     /^ FAIL / { name = $0; sub(/^ FAIL +/, "", name); want = 1; next }
-    want && /(Error|error):/ { sub(/^ +/, ""); printf "shard %s: %s\n    %s\n", shard, name, substr($0, 1, 300); want = 0 }'
+    want && /(Error|error):/ { sub(/^ +/, ""); printf "shard %s: %s\n    %s\n", shard, name, substr($0, 1, 300); want = 0; named++ }
+    NF { last = $0 }
+    END { if (!named) printf "shard %s: %s\n", shard, substr(last, 1, 300) }'
 done
 exit 1
