@@ -15,10 +15,14 @@ const openPage = chromiumPages();
 const shotsDir = join(import.meta.dirname, '../../build/e2e-screenshots');
 let space: PreviewSpace;
 let page: Page;
+let pageErrors: string[];
 
 beforeAll(async () => {
   space = await createPreviewSpace('Annotations', { refused: SNAPSHOT_LINKS.refused });
-  ({ page } = await openPage({ forWholeFile: true }));
+  ({ page, errors: pageErrors } = await openPage({ forWholeFile: true }));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') pageErrors.push(`console: ${message.text()}`);
+  });
   await stubDisplayMedia(page);
   await signInAs(page, DEMO);
   await page.goto(pageUrl(`/open-space/${space.spaceId}/${space.ids.refused}`));
@@ -30,7 +34,7 @@ beforeAll(async () => {
 
 afterEach(async (context) => {
   if (context.task.result?.state === 'fail') {
-    console.log('page at the failure:', JSON.stringify(await pageState(page)));
+    console.log('page at the failure:', JSON.stringify({ ...(await pageState(page)), errors: pageErrors }));
     await page.screenshot({ path: join(shotsDir, `screenshot-annotation-failed-${context.task.name.slice(0, 40)}.png`) });
   }
   await standin.clearScripts();
@@ -42,9 +46,11 @@ afterEach(async (context) => {
 const dialog = () => screenshotDialog(page);
 const marks = () => dialog().locator('[data-mark]');
 
+// Both waits end before the test's own time-out, so a capture that opens no
+// dialog fails with what the browser was waiting for.
 async function capture() {
-  await page.getByRole('button', { name: 'Screenshot', exact: true }).click();
-  await dialog().locator('img.screenshot-dialog-image').waitFor();
+  await page.getByRole('button', { name: 'Screenshot', exact: true }).click({ timeout: 10_000 });
+  await dialog().locator('img.screenshot-dialog-image').waitFor({ timeout: 10_000 });
   await expect.poll(() => dialog().locator('.screenshot-dialog-picture').evaluate((el) => el.getBoundingClientRect().width)).toBe(960);
 }
 
@@ -272,5 +278,8 @@ describe('saving', () => {
     await page.evaluate(() => {
       HTMLCanvasElement.prototype.toBlob = (window as unknown as { __toBlob: typeof HTMLCanvasElement.prototype.toBlob }).__toBlob;
     });
+    // The keyboard is still in the dialog, though "Save" held the focus while it turned disabled.
+    await page.keyboard.press('Escape');
+    await dialog().waitFor({ state: 'detached', timeout: 5000 });
   });
 });

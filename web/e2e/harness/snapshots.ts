@@ -158,5 +158,15 @@ export function pageState(page: Page) {
     focus: document.activeElement?.className ?? null,
     screenshotButton: [...document.querySelectorAll<HTMLButtonElement>('.content-preview-screenshot')].map((b) => `${b.textContent}${b.disabled ? ' (disabled)' : ''}`),
     toasts: [...document.querySelectorAll('[data-rht-toaster] [role="status"]')].map((t) => t.textContent),
+    // What a click at the button's centre would reach.
+    atButton: [...document.querySelectorAll('.content-preview-screenshot')].map((b) => {
+      const box = b.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+      return hit ? `${hit.tagName.toLowerCase()}.${hit.className}` : null;
+    }),
+    displayMediaCalls: (window as unknown as { __displayMediaCalls?: number }).__displayMediaCalls ?? null,
+    marked: document.querySelectorAll('.capturing-snapshot').length,
+    // A modal hides the rest of the page from assistive technology while it is open.
+    hiddenFromAssistance: [...document.body.children].filter((el) => el.getAttribute('aria-hidden') === 'true').map((el) => `${el.tagName.toLowerCase()}#${el.id}.${el.className}`),
   }));
 }

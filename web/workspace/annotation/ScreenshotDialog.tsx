@@ -3,7 +3,7 @@ import Dialog from '@mui/material/Dialog';
 import DialogActions from '@mui/material/DialogActions';
 import DialogContent from '@mui/material/DialogContent';
 import DialogTitle from '@mui/material/DialogTitle';
-import { useRef } from 'react';
+import { useEffect, useRef } from 'react';
 import { AnnotationToolbar } from './AnnotationToolbar';
 import { ScreenshotAnnotationLayer } from './ScreenshotAnnotationLayer';
 import type { ScreenshotDialogState } from './useScreenshotDialog';
@@ -11,6 +11,17 @@ import type { ScreenshotDialogState } from './useScreenshotDialog';
 /** "Screenshot Preview": the captured picture under its marks, with the tools above it. */
 export function ScreenshotDialog({ dialog }: { dialog: ScreenshotDialogState }) {
   const holder = useRef<HTMLDivElement>(null);
+  const saveButton = useRef<HTMLButtonElement>(null);
+  // "Save" turns disabled while it runs, and a focused button that does so
+  // drops the focus to the page's body, where the dialog's Escape no longer
+  // reaches it; a save that fails gives the focus back.
+  const { isOpen, isSaving } = dialog;
+  const wasSaving = useRef(false);
+  useEffect(() => {
+    const focusLost = document.activeElement === document.body || document.activeElement === null;
+    if (wasSaving.current && !isSaving && isOpen && focusLost) saveButton.current?.focus();
+    wasSaving.current = isSaving;
+  }, [isOpen, isSaving]);
   return (
     <Dialog
       open={dialog.isOpen}
@@ -65,6 +76,7 @@ export function ScreenshotDialog({ dialog }: { dialog: ScreenshotDialogState }) 
           Cancel
         </Button>
         <Button
+          ref={saveButton}
           variant="contained"
           disabled={dialog.isSaving || !dialog.image}
           onClick={() => void dialog.save(holder.current?.getBoundingClientRect().width ?? 0)}
