@@ -104,7 +104,7 @@ async function frameLoaded(selector: string) {
       return frame === null || frame.url() === 'about:blank' ? null : frame;
     })
     .not.toBeNull();
-  await frame!.waitForLoadState('load');
+  await frame!.waitForLoadState('load', { timeout: 10_000 });
 }
 
 const WEB_PAGE_SANDBOX = 'allow-same-origin allow-scripts allow-popups allow-forms allow-top-navigation-by-user-activation';
@@ -190,8 +190,9 @@ describe('a web page that refuses its frame', () => {
   async function openLoaded(name: keyof typeof LINKS) {
     await openDirectory('pdf');
     await pauseClock(page, 1000);
-    await row(name).getByRole('link').click();
-    await frame().waitFor();
+    // Each step ends before the test's own time-out, so a page that never shows fails with the step that waited.
+    await row(name).getByRole('link').click({ timeout: 10_000 });
+    await frame().waitFor({ timeout: 10_000 });
     await frameLoaded('iframe[title="Webpage Preview"]');
   }
 

@@ -49,6 +49,9 @@ async function bodiesTo(method: string, path: string): Promise<unknown[]> {
  */
 async function openChat(at: Date, scripts: ScriptedAnswer[] = []) {
   await page.clock.resume();
+  // The chat shown before goes first: its own calls, still due on its timers,
+  // would otherwise land in this chat's log.
+  await page.goto('about:blank');
   await standin.clearScripts();
   await standin.clearRequests();
   if (scripts.length > 0) await standin.script(scripts);
