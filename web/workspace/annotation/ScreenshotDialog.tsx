@@ -25,6 +25,11 @@ export function ScreenshotDialog({ dialog }: { dialog: ScreenshotDialogState }) 
   return (
     <Dialog
       open={dialog.isOpen}
+      // The page is handed back to assistive technology as the dialog closes,
+      // not when its fade ends: a failed upload reopens the dialog about then,
+      // and the hand-back tied to the fade's end left the page hidden with no
+      // dialog open, its controls out of reach by their roles.
+      closeAfterTransition={false}
       onClose={dialog.close}
       maxWidth="lg"
       fullWidth
