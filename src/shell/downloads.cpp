@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "shell/download_names.h"
+#include "shell/window_policy.h"
 
 namespace shell {
 namespace {
@@ -76,8 +77,18 @@ void on_finished(WebKitDownload* download, gpointer) {
   }
 }
 
+constexpr const char* home_key = "brambleworth-download-home";
+
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer view) {
   if (webkit_download_get_web_view(download) != view) return;
+  const auto* home = static_cast<const manifest::Url*>(g_object_get_data(G_OBJECT(view), home_key));
+  const std::string address = webkit_uri_request_get_uri(webkit_download_get_request(download));
+  if (!is_own_download(address, *home)) {
+    std::fprintf(stderr, "download from %s refused: the application's page did not start it\n",
+                 reported_address(address).c_str());
+    webkit_download_cancel(download);
+    return;
+  }
   g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
   g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
   g_signal_connect(download, "finished", G_CALLBACK(on_finished), nullptr);
@@ -85,7 +96,9 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer v
 
 }  // namespace
 
-void save_downloads_of(WebKitWebView* view) {
+void save_downloads_of(WebKitWebView* view, const manifest::Url& home) {
+  g_object_set_data_full(G_OBJECT(view), home_key, std::make_unique<manifest::Url>(home).release(),
+                         [](gpointer data) { delete static_cast<manifest::Url*>(data); });
   g_signal_connect_object(webkit_web_view_get_context(view), "download-started", G_CALLBACK(on_download_started),
                           view, GConnectFlags(0));
 }

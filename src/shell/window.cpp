@@ -11,6 +11,7 @@
 #include "shell/downloads.h"
 #include "shell/navigation.h"
 #include "shell/router.h"
+#include "shell/window_policy.h"
 
 namespace shell {
 namespace {
@@ -134,7 +135,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
   // Every window.open reaches the policy below, which hands it to the system.
   webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
   g_signal_connect(view, "decide-policy", G_CALLBACK(&Window::on_decide_policy), self.get());
-  save_downloads_of(self->view_);
+  save_downloads_of(self->view_, self->home_);
   g_signal_connect(view, "create", G_CALLBACK(&Window::on_create), self.get());
   g_signal_connect(view, "load-changed", G_CALLBACK(&Window::on_load_changed), self.get());
   g_signal_connect(view, "load-failed", G_CALLBACK(&Window::on_load_failed), self.get());
@@ -276,16 +277,21 @@ gboolean Window::on_message(WebKitUserContentManager*, JSCValue* value,
 }
 
 // A navigation action does not say which frame it is for, so main-frame
-// pages are decided at their response, where it does; an address that never
-// gets one ends in a failed load or, when it commits, is replaced.
+// pages are decided at their response, where it does, with the gesture
+// that the navigation action recorded; an address that never gets one ends
+// in a failed load or, when it commits, is replaced.
 gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   WebKitPolicyDecisionType type, Window* self) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    // A link aimed at a new window: one window only, so the system takes it.
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
     WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(
-            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    self->services_.open_external(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    self->gestures_.navigated(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)),
+                              webkit_navigation_action_is_user_gesture(action));
+    return FALSE;
+  }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    self->new_window(webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
@@ -294,18 +300,17 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
     if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
     const std::string url =
         webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
-    // The page's own exports arrive as data: addresses too; they are saved, never shown.
-    if (url.starts_with("data:")) {
-      webkit_policy_decision_download(decision);
-      return TRUE;
-    }
-    switch (destination_of(url, self->home_)) {
-      case Destination::home:
+    switch (top_frame_handling(url, self->home_, self->gestures_.take(url))) {
+      case Handling::show:
         return FALSE;  // shown, or saved as a download
-      case Destination::outside_web:
+      case Handling::to_system:
         self->services_.open_external(url);
         break;
-      case Destination::elsewhere:
+      case Handling::dropped:
+        std::fprintf(stderr, "the window did not open %s: the page was sent there without a user gesture\n",
+                     reported_address(url).c_str());
+        break;
+      case Handling::ignored:
         break;
     }
     webkit_policy_decision_ignore(decision);
@@ -317,8 +322,18 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
 // window.open asks for a new web view; the application has one window, so
 // the address goes to the system instead and no view is made.
 GtkWidget* Window::on_create(WebKitWebView*, WebKitNavigationAction* action, Window* self) {
-  self->services_.open_external(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+  self->new_window(action);
   return nullptr;
+}
+
+void Window::new_window(WebKitNavigationAction* action) {
+  const std::string url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (new_window_handling(webkit_navigation_action_is_user_gesture(action)) == Handling::to_system) {
+    services_.open_external(url);
+    return;
+  }
+  std::fprintf(stderr, "the window did not open %s: a new window was asked for without a user gesture\n",
+               reported_address(url).c_str());
 }
 
 }  // namespace shell

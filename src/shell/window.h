@@ -12,6 +12,7 @@
 
 #include "manifest/url.h"
 #include "shell/app.h"
+#include "shell/window_policy.h"
 
 namespace shell {
 
@@ -31,11 +32,13 @@ struct WindowServices {
 //
 // The top frame never shows another origin: each main-frame page is decided
 // at policy time (home stays, other http(s) addresses go to the system's
-// browser, everything else is ignored), a failed load leaves the last good
+// browser when the user's gesture sent the page there and are dropped
+// otherwise, everything else is ignored), a failed load leaves the last good
 // page in place, and a document of another origin that commits all the same
 // is replaced by the last good page. Sub-frames load what they load in their
-// own frames. What WebKit saves rather than shows (an <a download>, a file
-// it cannot show) is a download, never a page.
+// own frames. A new window is the system's on a user gesture, else nothing.
+// What WebKit saves rather than shows (an <a download>, a file it cannot
+// show) is a download, never a page, and only one of the home origin's.
 class Window {
  public:
   static std::variant<std::unique_ptr<Window>, std::string> open(const WindowOptions& options,
@@ -60,6 +63,8 @@ class Window {
   static gboolean on_load_failed(WebKitWebView* view, WebKitLoadEvent event, char* uri, GError* error,
                                  Window* self);
   static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, Window* self);
+  // A new window was asked for: one window only, so the system takes it.
+  void new_window(WebKitNavigationAction* action);
 
   void add_page_scripts(const std::vector<std::string>& sources);
   void committed(const std::string& address);
@@ -76,6 +81,7 @@ class Window {
   // history.pushState) keep the origin and do not move it.
   std::string committed_;
   std::string last_good_;          // the last home http(s) page that committed
+  NavigationGestures gestures_;
   bool load_pending_ = false;      // a main-frame load has started and not committed
   bool showing_load_error_ = false;
   WindowServices& services_;

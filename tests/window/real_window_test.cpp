@@ -71,12 +71,10 @@ TEST(ProductWindow, OpensTitledBrambleworthAt1280By800ResizableAndClosingExitsZe
 }
 
 // Collects the fixture's reports; checkpoints are answered only after the
-// test has looked at the capture folder. `opened` is the file the test's URL
-// handler writes each address it is given to.
+// test has looked at the capture folder.
 class Listener {
  public:
-  Listener(std::function<void(const json&)> on_checkpoint, fs::path opened)
-      : on_checkpoint_(std::move(on_checkpoint)), opened_(std::move(opened)) {
+  explicit Listener(std::function<void(const json&)> on_checkpoint) : on_checkpoint_(std::move(on_checkpoint)) {
     server_.Post("/report", [this](const httplib::Request& request, httplib::Response& response) {
       const json report = json::parse(request.body, nullptr, false);
       {
@@ -96,17 +94,6 @@ class Listener {
     });
     server_.Get("/elsewhere", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("<!doctype html><title>Elsewhere</title>", "text/html");
-    });
-    // Answers "yes" once the URL handler has been given the address.
-    server_.Get("/await-opened", [this](const httplib::Request& request, httplib::Response& response) {
-      const std::string line = request.get_param_value("url") + "\n";
-      bool opened = false;
-      for (int i = 0; i < 200 && !opened; ++i) {
-        opened = desktop::read_file(opened_).find(line) != std::string::npos;
-        if (!opened) std::this_thread::sleep_for(50ms);
-      }
-      response.set_content(opened ? "yes" : "no", "text/plain");
-      response.set_header("Access-Control-Allow-Origin", "*");
     });
     server_.bind_to_port("127.0.0.1", listener_port);
     thread_ = std::jthread([this] { server_.listen_after_bind(); });
@@ -149,7 +136,6 @@ class Listener {
 
  private:
   std::function<void(const json&)> on_checkpoint_;
-  fs::path opened_;
   httplib::Server server_;
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -165,7 +151,7 @@ class BridgeFixture : public testing::Test {
     folder_ = root / "data" / identifier / "captures";
     install_url_handler(root);
 
-    listener_ = std::make_unique<Listener>([](const json& point) { inspect(point); }, root / "opened.txt");
+    listener_ = std::make_unique<Listener>([](const json& point) { inspect(point); });
     auto manager = desktop::start_window_manager(root / "openbox.log");
     ASSERT_TRUE(manager) << "openbox did not start managing windows";
     desktop::Process app({fixture_executable},
@@ -364,10 +350,8 @@ TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
   EXPECT_EQ(answer("open_mailto")["ok"], true) << answer("open_mailto").dump();
   expect_error("open_file", "Not allowed to open url file:///etc/passwd");
 
-  const std::vector<std::string> expected = {
-      "https://example.com/docs/page?x=1&y=two", "mailto:someone@example.com",
-      "https://example.org/from-window-open", "https://example.net/from-link",
-      "http://127.0.0.1:9531/elsewhere", folder_.string()};
+  const std::vector<std::string> expected = {"https://example.com/docs/page?x=1&y=two", "mailto:someone@example.com",
+                                            "https://example.net/from-link", folder_.string()};
   std::string opened;
   for (int i = 0; i < 50; ++i) {
     opened = desktop::read_file(home_->path / "opened.txt");
@@ -379,12 +363,14 @@ TEST_F(BridgeFixture, OpenerHandsAllowedAddressesToTheSystemHandlerOnly) {
   EXPECT_EQ(opened.find("file:///etc"), std::string::npos) << opened;
   EXPECT_EQ(opened.find("/etc\n"), std::string::npos) << opened;
   EXPECT_EQ(opened.find("https://example.com/with"), std::string::npos) << opened;
+  // The page's own window.open and navigation away, made without a gesture.
+  EXPECT_EQ(opened.find("from-window-open"), std::string::npos) << opened;
+  EXPECT_EQ(opened.find("/elsewhere"), std::string::npos) << opened;
 }
 
 TEST_F(BridgeFixture, WindowNeverNavigatesAwayAndClosingExitsZero) {
   EXPECT_TRUE(answer("done")["value"]["href"].get<std::string>().starts_with("http://localhost:9527/"))
       << answer("done").dump();
-  EXPECT_EQ(answer("elsewhere_opened")["value"], true);
   EXPECT_EQ(answer("after_blocked_navigation")["value"], "Brambleworth");
   EXPECT_EQ(exit_status_, 0) << log_;
 }
@@ -394,15 +380,10 @@ TEST_F(BridgeFixture, NoOutsidePageEverShowsInTheWindowNorReachesACommand) {
   const json tried = answer("intrusions")["value"];
   ASSERT_EQ(tried.size(), 8u) << answer("intrusions").dump();
   for (const json& intrusion : tried) {
-    const std::string route = intrusion["route"];
     EXPECT_TRUE(intrusion["href"].get<std::string>().starts_with("http://localhost:9527/")) << intrusion.dump();
-    // The ways to an http(s) address end in the system's browser; the rest nowhere.
-    EXPECT_EQ(intrusion["outcome"],
-              route == "top-navigation" || route == "top-link" || route == "nul-escape" ? json(true) : json("ignored"))
-        << intrusion.dump();
   }
   const std::string opened = desktop::read_file(home_->path / "opened.txt");
-  EXPECT_EQ(opened.find("intruder-"), std::string::npos) << opened;
+  EXPECT_EQ(opened.find("intruder"), std::string::npos) << opened;
   EXPECT_FALSE(folder_before_intrusions_.empty());
   EXPECT_EQ(folder_after_intrusions_, folder_before_intrusions_);
   // Sent to about:blank, the window loads the last page that committed again.
