@@ -5,10 +5,10 @@
 
 namespace server {
 
-// What one client connection may take of the page server. A page sends its
+// What client connections may take of the page server. A page sends its
 // requests at once and never a body that matters, so a client that sends
-// slowly, sends too much or sits idle is cut off early and costs one thread
-// for a short, fixed time.
+// slowly, sends too much or sits idle is cut off early, and an idle
+// connection costs a socket and nothing more.
 struct ConnectionLimits {
   // From a request's first byte until its line, headers and body are in.
   std::chrono::milliseconds request_time{1000};
@@ -19,8 +19,10 @@ struct ConnectionLimits {
   // For the client to take the next part of an answer.
   std::chrono::seconds write_time{5};
   std::size_t requests_per_connection = 100;
-  // Connections served at the same time; a further one waits for a thread.
-  std::size_t connection_threads = 256;
+  // Connections open at the same time; a further one closes the one that
+  // has been idle longest. The web view keeps a handful open; the rest of
+  // the process's descriptors stay free.
+  std::size_t connections = 512;
 };
 
 }  // namespace server

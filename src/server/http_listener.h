@@ -1,29 +1,34 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/connection_limits.h"
 
 namespace server {
 
+// One request as the answerer sees it; its body, if any, is read and dropped.
+struct Request {
+  std::string method;
+  std::string target;
+};
+
 // The connection a request came on, as the one who answers it sees it.
 struct Connection {
-  int socket = -1;
+  int socket = -1;  // non-blocking
   // The connection stays open for a further request after this answer; the
   // answer's head says which.
   bool keep_alive = false;
 };
 
 // What an answerer could not send at once because the client's socket was
-// full: the connection's thread sends it, waiting on the client within the
+// full: the listener sends it as the client takes it, within the
 // connection's limits. `keep` owns the bytes of `parts`.
 struct Unsent {
   std::vector<std::span<const char>> parts;
@@ -42,32 +47,33 @@ struct Unsent {
 
 // Writes the whole answer (status line, headers and body) to
 // `connection.socket` without waiting on the client, and gives back the rest.
-using Answerer = std::function<Unsent(const httplib::Request&, const Connection&)>;
+using Answerer = std::function<Unsent(const Request&, const Connection&)>;
 
-// The HTTP layer on one listening address, serving each connection within
-// its limits: a thread of its own while threads are left, requests read
-// against a deadline and a byte limit, up to a number of requests kept alive.
-// Every method and path goes to one answerer, which writes its answer itself;
-// the HTTP layer answers on its own only a request it cannot read.
-class HttpListener : public httplib::Server {
+// The HTTP/1.1 server on one or more listening addresses. One thread accepts
+// every connection, reads the requests of all of them and sends what their
+// clients were too slow to take, never waiting on one client; a second
+// thread runs the answerer, one request at a time in arrival order. A
+// connection costs a socket and a buffer, not a thread, and when connections
+// reach their limit the one idle longest is closed to make room.
+class HttpListener {
  public:
   HttpListener(const ConnectionLimits& limits, Answerer answerer);
-  ~HttpListener() override;
+  // Stops accepting, lets the answer in progress end and closes every connection.
+  ~HttpListener();
   HttpListener(const HttpListener&) = delete;
   HttpListener& operator=(const HttpListener&) = delete;
 
-  // Binds and listens; the errno of the failure otherwise.
+  // Binds and listens on the address; the errno of the failure otherwise.
+  // Only before start().
   std::optional<int> bind(const std::string& address, std::uint16_t port);
-  // Stops accepting and ends idle connections; listen_after_bind returns
-  // once the connections in progress have ended, or at once when it is
-  // called later.
-  void close();
+  // Starts serving every address bound.
+  void start();
 
  private:
-  bool process_and_close_socket(socket_t sock) override;
-
-  const ConnectionLimits limits_;
-  int stopping_;  // an eventfd, readable once close() was called
+  class Loop;
+  std::unique_ptr<Loop> loop_;
+  std::vector<int> listening_;
+  std::thread thread_;
 };
 
 }  // namespace server

@@ -1,11 +1,8 @@
 #include "server/page_server.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include "manifest/compression.h"
 #include "server/answer_head.h"
@@ -14,7 +11,6 @@
 #include "server/content_type.h"
 #include "server/http_listener.h"
 #include "server/paths.h"
-#include "server/serial_queue.h"
 #include "server/utf8.h"
 
 namespace server {
@@ -58,12 +54,7 @@ std::string written(const std::string& address, std::uint16_t port) {
 
 struct PageServer::Running {
   Running(const manifest::Context& context, const ConnectionLimits& limits)
-      : files(context.files), csp(context.config.content_security_policy), limits(limits), answers("page-server") {}
-
-  ~Running() {
-    for (auto& listener : listeners) listener->close();
-    for (auto& thread : threads) thread.join();
-  }
+      : files(context.files), csp(context.config.content_security_policy), limits(limits) {}
 
   // On the server's thread: the answer to a request for `target`, whatever
   // the method, written to the connection's socket as far as it takes it.
@@ -111,9 +102,8 @@ struct PageServer::Running {
   std::optional<std::string> csp;
   const ConnectionLimits limits;
   AnswerStorage storage;
-  SerialQueue<Unsent> answers;
-  std::vector<std::unique_ptr<HttpListener>> listeners;
-  std::vector<std::thread> threads;
+  // Last, so it goes first: no answer is made from what went before it.
+  std::unique_ptr<HttpListener> listener;
 };
 
 PageServer::PageServer(PageServerSettings settings) : settings_(std::move(settings)) {}
@@ -126,30 +116,19 @@ std::optional<std::string> PageServer::start(const manifest::Context& context) {
   auto running = std::make_unique<Running>(context, settings_.limits);
   auto& r = *running;
 
-  // The connection's thread has read the request and waits while the
-  // server's thread answers it.
-  auto answer = [&r](const httplib::Request& req, const Connection& connection) {
-    return r.answers
-        .submit([&] { return r.answer(req.target, req.method == "HEAD", connection); })
-        .get();
-  };
+  // The listener's answer thread: one request at a time, in arrival order.
+  r.listener = std::make_unique<HttpListener>(settings_.limits, [&r](const Request& req, const Connection& connection) {
+    return r.answer(req.target, req.method == "HEAD", connection);
+  });
   for (const auto& [address, optional] : listen_addresses(settings_.host)) {
-    auto listener = std::make_unique<HttpListener>(settings_.limits, answer);
-    if (const auto cause = listener->bind(address, settings_.port)) {
+    if (const auto cause = r.listener->bind(address, settings_.port)) {
       if (optional && is_absent(*cause)) continue;
-      return "cannot listen on " + written(address, settings_.port) + ": " +
-             (*cause ? std::strerror(*cause) : "the address could not be bound");
+      return "cannot listen on " + written(address, settings_.port) + ": " + std::strerror(*cause);
     }
-    r.listeners.push_back(std::move(listener));
   }
   // Answering starts once every address is bound, so a failed start leaves
   // nothing listening.
-  for (auto& listener : r.listeners) {
-    r.threads.emplace_back([&server = *listener] {
-      pthread_setname_np(pthread_self(), "page-accept");
-      server.listen_after_bind();
-    });
-  }
+  r.listener->start();
   running_ = std::move(running);
   return std::nullopt;
 }

@@ -16,10 +16,10 @@ struct PageServerSettings {
   ConnectionLimits limits;
 };
 
-// The loopback HTTP server of the embedded front end. The HTTP layer reads
-// requests on a thread per connection, within the settings' limits; answers
-// are made and sent one at a time, in arrival order, on the server's thread,
-// and a connection's thread sends only what its client was too slow to take.
+// The loopback HTTP server of the embedded front end. The listener reads the
+// requests of every connection on one thread, within the settings' limits;
+// answers are made and sent one at a time, in arrival order, on the server's
+// thread, and the listener sends only what a client was too slow to take.
 class PageServer {
  public:
   explicit PageServer(PageServerSettings settings);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -218,8 +221,8 @@ std::size_t resident_bytes() {
 
 }  // namespace
 
-// Idle clients each hold a thread of their own, so none of them delays
-// another client; the limits here are long so that only threads decide.
+// An idle client holds a socket and nothing the others wait for; the
+// limits here are long so that no time limit ends the idle ones.
 TEST(PageServerLimits, TheStartPageIsAnsweredWhileFiftyIdleClientsHoldConnections) {
   server::ConnectionLimits patient;
   patient.idle_time = 60s;
@@ -237,6 +240,37 @@ TEST(PageServerLimits, TheStartPageIsAnsweredWhileFiftyIdleClientsHoldConnection
   EXPECT_EQ(r->status, 200);
   EXPECT_EQ(r->body, start_page);
   for (const auto& client : idle) EXPECT_TRUE(client->open_now());
+}
+
+// Connections past the limit close the ones idle longest: a local process
+// that holds a thousand open and silent holds up no request, and the server
+// keeps no more than its limit of them.
+TEST(PageServerLimits, TheStartPageIsAnsweredWhileAThousandIdleConnectionsAreHeld) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < 4096 && files.rlim_max >= 4096) {
+    files.rlim_cur = 4096;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  server::ConnectionLimits patient;
+  patient.idle_time = 60s;
+  patient.request_time = 60s;
+  LimitedServer server(patient);
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int i = 0; i < 1000; ++i) {
+    idle.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_TRUE(idle.back()->connected()) << "connection " << i;
+    if (i % 4 == 0) idle.back()->send_bytes("GET /ind");
+  }
+  const auto r = raw_exchange(port, raw_request("GET", "/"));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(r->body, start_page);
+
+  const auto open = std::ranges::count_if(idle, [](const auto& client) { return client->open_now(); });
+  EXPECT_LE(open, static_cast<long>(patient.connections));
+  EXPECT_FALSE(idle[1]->open_now()) << "the oldest silent connection is still open";
+  EXPECT_TRUE(idle.back()->open_now()) << "the newest connection was closed";
 }
 
 // The time for a request runs from its first byte, not from each read.
