@@ -54,17 +54,17 @@ bool encode(const RgbaImage& image, std::FILE* out, std::string& error) {
 
 }  // namespace
 
-std::optional<std::string> write_png(const RgbaImage& image, const std::filesystem::path& file) {
-  if (image.width == 0 || image.height == 0) return "the captured image is empty";
+base::Result<> write_png(const RgbaImage& image, const std::filesystem::path& file) {
+  if (image.width == 0 || image.height == 0) return base::fail("the captured image is empty");
   const std::filesystem::path partial = file.string() + ".partial";
   std::string error;
   {
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(partial.c_str(), "wb"));
-    if (!out) return "failed to write the capture: " + shell::os_error_text(errno);
+    if (!out) return base::fail("failed to write the capture: " + shell::os_error_text(errno));
     if (!encode(image, out.get(), error)) {
       out.reset();
       std::remove(partial.c_str());
-      return "failed to encode the capture: " + error;
+      return base::fail("failed to encode the capture: " + error);
     }
     if (std::fflush(out.get()) != 0) error = shell::os_error_text(errno);
   }
@@ -73,9 +73,9 @@ std::optional<std::string> write_png(const RgbaImage& image, const std::filesyst
   }
   if (!error.empty()) {
     std::remove(partial.c_str());
-    return "failed to write the capture: " + error;
+    return base::fail("failed to write the capture: " + error);
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace capture

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "base/result.h"
 
 namespace capture {
 
@@ -16,7 +16,7 @@ struct RgbaImage {
 };
 
 // Writes the image as PNG; a new file of the same name replaces the old one
-// only once it is complete. Returns an error text on failure.
-std::optional<std::string> write_png(const RgbaImage& image, const std::filesystem::path& file);
+// only once it is complete.
+base::Result<> write_png(const RgbaImage& image, const std::filesystem::path& file);
 
 }  // namespace capture

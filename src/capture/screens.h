@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 #include "capture/image.h"
 
@@ -25,9 +25,6 @@ struct MonitorInfo {
   std::uint32_t width = 0, height = 0;
 };
 
-template <typename T>
-using OrError = std::variant<T, std::string>;
-
 // What the screen-capture bridge needs of the display: the windows a user
 // sees (only those with a title and an owning application), the monitors,
 // and their pixels. One instance serves one command, on one thread.
@@ -37,8 +34,8 @@ class Screens {
   virtual std::vector<WindowInfo> windows() = 0;
   virtual std::vector<MonitorInfo> monitors() = 0;
   // The window's client area; parts off the screen stay transparent.
-  virtual OrError<RgbaImage> grab_window(std::uint32_t id) = 0;
-  virtual OrError<RgbaImage> grab_monitor(const MonitorInfo& monitor) = 0;
+  virtual base::Result<RgbaImage> grab_window(std::uint32_t id) = 0;
+  virtual base::Result<RgbaImage> grab_monitor(const MonitorInfo& monitor) = 0;
 };
 
 // Where the bridge gets its screens from.
@@ -46,9 +43,9 @@ class ScreenSource {
  public:
   virtual ~ScreenSource() = default;
   // Runs once, on the main thread, before any window or connection exists.
-  virtual std::optional<std::string> prepare() { return std::nullopt; }
+  virtual base::Result<> prepare() { return {}; }
   // A connection of its own for one command, on the calling thread.
-  virtual OrError<std::unique_ptr<Screens>> connect() = 0;
+  virtual base::Result<std::unique_ptr<Screens>> connect() = 0;
 };
 
 }  // namespace capture

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using shell::Call;
 using shell::Json;
-using shell::Outcome;
+using shell::Answer;
 
 shell::Command on_workers(shell::Handler handler) {
   return shell::Command{shell::Runs::on_workers, std::move(handler)};
@@ -25,18 +25,18 @@ shell::Command on_workers(shell::Handler handler) {
 
 // Runs `body` with a connection of its own, or fails with the connection's error.
 template <typename Body>
-Outcome with_screens(ScreenSource& source, Body body) {
-  auto screens = source.connect();
-  if (auto* error = std::get_if<std::string>(&screens)) return Outcome::fail(*error);
-  return body(*std::get<std::unique_ptr<Screens>>(screens));
+Answer with_screens(ScreenSource& source, Body body) {
+  const auto screens = source.connect();
+  if (!screens) return base::fail(screens.error());
+  return body(*screens.value());
 }
 
 // A command whose one argument is the source's `id`.
 template <typename Body>
 shell::Command by_id(const char* command, Body body) {
   return on_workers([command, body](const Call& call) {
-    auto id = shell::u32_arg(call.args, "id", command);
-    return id ? body(*id) : Outcome::fail(id.error());
+    const auto id = shell::u32_arg(call.args, "id", command);
+    return id ? body(id.value()) : Answer(base::fail(id.error()));
   });
 }
 
@@ -46,26 +46,26 @@ Json window_record(const WindowInfo& window) {
   return {{"id", window.id}, {"name", name}, {"title", window.title}, {"appName", window.app_name}};
 }
 
-Outcome save(const OrError<RgbaImage>& grabbed, const fs::path& folder, const std::string& file) {
-  if (auto* error = std::get_if<std::string>(&grabbed)) return Outcome::fail(*error);
+Answer save(const base::Result<RgbaImage>& grabbed, const fs::path& folder, const std::string& file) {
+  if (!grabbed) return base::fail(grabbed.error());
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return Outcome::fail("failed to create the capture folder: " + shell::os_error_text(ec.value()));
+  if (ec) return base::fail("failed to create the capture folder: " + shell::os_error_text(ec.value()));
   const fs::path target = folder / file;
-  if (auto error = write_png(std::get<RgbaImage>(grabbed), target)) return Outcome::fail(*error);
-  return Outcome::ok(target.string());
+  if (const auto written = write_png(grabbed.value(), target); !written) return base::fail(written.error());
+  return Json(target.string());
 }
 
-Outcome remove_file(const fs::path& file) {
-  if (::unlink(file.c_str()) != 0) return Outcome::fail(shell::os_error_text(errno));
-  return Outcome::ok();
+Answer remove_file(const fs::path& file) {
+  if (::unlink(file.c_str()) != 0) return base::fail(shell::os_error_text(errno));
+  return Json();
 }
 
 }  // namespace
 
 ScreenshotsPlugin::ScreenshotsPlugin(std::unique_ptr<ScreenSource> source) : source_(std::move(source)) {}
 
-std::optional<std::string> ScreenshotsPlugin::initialize(const shell::PluginSetup& setup) {
+base::Result<> ScreenshotsPlugin::initialize(const shell::PluginSetup& setup) {
   folder_ = capture_folder(setup.app.identifier);
   return source_->prepare();
 }
@@ -81,7 +81,7 @@ shell::CommandTable ScreenshotsPlugin::commands() {
       for (const WindowInfo& window : screens.windows()) {
         if (!window.minimized) list.push_back(window_record(window));
       }
-      return Outcome::ok(list);
+      return Answer(list);
     });
   });
 
@@ -91,7 +91,7 @@ shell::CommandTable ScreenshotsPlugin::commands() {
       for (const MonitorInfo& monitor : screens.monitors()) {
         list.push_back({{"id", monitor.id}, {"name", monitor.name}});
       }
-      return Outcome::ok(list);
+      return Answer(list);
     });
   });
 
@@ -99,8 +99,8 @@ shell::CommandTable ScreenshotsPlugin::commands() {
     return with_screens(source, [&](Screens& screens) {
       const auto windows = screens.windows();
       const auto found = std::ranges::find(windows, id, &WindowInfo::id);
-      if (found == windows.end()) return Outcome::fail("Window not found");
-      if (found->minimized) return Outcome::fail("Minimized windows can't take screenshots");
+      if (found == windows.end()) return Answer(base::fail("Window not found"));
+      if (found->minimized) return Answer(base::fail("Minimized windows can't take screenshots"));
       return save(screens.grab_window(id), folder, capture_file_name("window", id));
     });
   });
@@ -109,7 +109,7 @@ shell::CommandTable ScreenshotsPlugin::commands() {
     return with_screens(source, [&](Screens& screens) {
       const auto monitors = screens.monitors();
       const auto found = std::ranges::find(monitors, id, &MonitorInfo::id);
-      if (found == monitors.end()) return Outcome::fail("Monitor not found");
+      if (found == monitors.end()) return Answer(base::fail("Monitor not found"));
       return save(screens.grab_monitor(*found), folder, capture_file_name("monitor", id));
     });
   });
@@ -124,10 +124,10 @@ shell::CommandTable ScreenshotsPlugin::commands() {
 
   t["delete_all"] = on_workers([folder](const Call&) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(folder, ec))) return Outcome::fail(shell::os_error_text(ENOENT));
+    if (!fs::exists(fs::symlink_status(folder, ec))) return Answer(base::fail(shell::os_error_text(ENOENT)));
     fs::remove_all(folder, ec);
-    if (ec) return Outcome::fail(shell::os_error_text(ec.value()));
-    return Outcome::ok();
+    if (ec) return Answer(base::fail(shell::os_error_text(ec.value())));
+    return Answer(nullptr);
   });
   return t;
 }

@@ -16,7 +16,7 @@ class ScreenshotsPlugin : public shell::Plugin {
  public:
   explicit ScreenshotsPlugin(std::unique_ptr<ScreenSource> source);
   std::string name() const override { return "screenshots"; }
-  std::optional<std::string> initialize(const shell::PluginSetup& setup) override;
+  base::Result<> initialize(const shell::PluginSetup& setup) override;
   shell::CommandTable commands() override;
 
  private:

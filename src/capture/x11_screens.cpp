@@ -183,10 +183,10 @@ void install_x_error_handler() {
   std::call_once(once, [] { previous_handler = XSetErrorHandler(&on_x_error); });
 }
 
-OrError<std::unique_ptr<X11Screens>> X11Screens::connect() {
+base::Result<std::unique_ptr<X11Screens>> X11Screens::connect() {
   install_x_error_handler();
   Display* display = XOpenDisplay(nullptr);
-  if (!display) return std::string("cannot connect to the X display");
+  if (!display) return base::fail("cannot connect to the X display");
   return std::unique_ptr<X11Screens>(new X11Screens(display));
 }
 
@@ -198,15 +198,15 @@ class X11Source : public ScreenSource {
  public:
   // Commands talk to the X server from worker threads, each on its own
   // connection; Xlib must know before the first connection is opened.
-  std::optional<std::string> prepare() override {
-    if (!XInitThreads()) return std::string("the screen-capture bridge could not set up Xlib threads");
-    return std::nullopt;
+  base::Result<> prepare() override {
+    if (!XInitThreads()) return base::fail("the screen-capture bridge could not set up Xlib threads");
+    return {};
   }
 
-  OrError<std::unique_ptr<Screens>> connect() override {
+  base::Result<std::unique_ptr<Screens>> connect() override {
     auto screens = X11Screens::connect();
-    if (auto* error = std::get_if<std::string>(&screens)) return *error;
-    return std::unique_ptr<Screens>(std::move(std::get<std::unique_ptr<X11Screens>>(screens)));
+    if (!screens) return base::fail(screens.error());
+    return std::unique_ptr<Screens>(std::move(screens).value());
   }
 };
 
@@ -280,14 +280,14 @@ std::vector<MonitorInfo> X11Screens::monitors() {
   return found;
 }
 
-OrError<RgbaImage> X11Screens::grab_window(std::uint32_t id) {
+base::Result<RgbaImage> X11Screens::grab_window(std::uint32_t id) {
   Display* d = as_display(display_);
   ErrorScope scope(d);
   const ::Window window = id;
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(d, window, &attributes) || attributes.width <= 0 ||
       attributes.height <= 0) {
-    return std::string("Window not found");
+    return base::fail("Window not found");
   }
   int root_x = 0, root_y = 0;
   ::Window child = 0;
@@ -309,21 +309,21 @@ OrError<RgbaImage> X11Screens::grab_window(std::uint32_t id) {
                              static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
   if (!pixels || scope.failed(d)) {
     if (pixels) XDestroyImage(pixels);
-    return std::string("failed to capture the window image");
+    return base::fail("failed to capture the window image");
   }
   copy_pixels(pixels, image, left, top);
   XDestroyImage(pixels);
   return image;
 }
 
-OrError<RgbaImage> X11Screens::grab_monitor(const MonitorInfo& monitor) {
+base::Result<RgbaImage> X11Screens::grab_monitor(const MonitorInfo& monitor) {
   Display* d = as_display(display_);
   ErrorScope scope(d);
   XImage* pixels = XGetImage(d, DefaultRootWindow(d), monitor.x, monitor.y, monitor.width,
                              monitor.height, AllPlanes, ZPixmap);
   if (!pixels || scope.failed(d)) {
     if (pixels) XDestroyImage(pixels);
-    return std::string("failed to capture the monitor image");
+    return base::fail("failed to capture the monitor image");
   }
   RgbaImage image;
   image.width = monitor.width;

@@ -12,7 +12,7 @@ namespace capture {
 // never end the process.
 class X11Screens : public Screens {
  public:
-  static OrError<std::unique_ptr<X11Screens>> connect();
+  static base::Result<std::unique_ptr<X11Screens>> connect();
   X11Screens(const X11Screens&) = delete;
   X11Screens& operator=(const X11Screens&) = delete;
   ~X11Screens() override;
@@ -21,8 +21,8 @@ class X11Screens : public Screens {
   // windows with a title.
   std::vector<WindowInfo> windows() override;
   std::vector<MonitorInfo> monitors() override;
-  OrError<RgbaImage> grab_window(std::uint32_t id) override;
-  OrError<RgbaImage> grab_monitor(const MonitorInfo& monitor) override;
+  base::Result<RgbaImage> grab_window(std::uint32_t id) override;
+  base::Result<RgbaImage> grab_monitor(const MonitorInfo& monitor) override;
 
  private:
   explicit X11Screens(void* display) : display_(display) {}

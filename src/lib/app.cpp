@@ -28,9 +28,11 @@ class PageServerPlugin : public shell::Plugin {
 
   std::string name() const override { return "localhost"; }
 
-  std::optional<std::string> initialize(const shell::PluginSetup&) override {
-    if (auto error = server_.start(*context_)) return "Unable to spawn server: " + *error;
-    return std::nullopt;
+  base::Result<> initialize(const shell::PluginSetup&) override {
+    if (const auto started = server_.start(*context_); !started) {
+      return base::fail("Unable to spawn server: " + started.error());
+    }
+    return {};
   }
 
  private:

@@ -20,9 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view read_failure = "failed to read file: ";
 
-shell::Outcome failure(const std::string& reason) {
-  return shell::Outcome::fail(std::string(read_failure) + reason);
-}
+base::Failure failure(const std::string& reason) { return base::fail(std::string(read_failure) + reason); }
 
 class FileDescriptor {
  public:
@@ -38,14 +36,15 @@ class FileDescriptor {
   int fd_;
 };
 
-// Reads the whole file; an errno on failure.
-std::variant<std::string, int> read_whole(const fs::path& path) {
+// Reads the whole file; the system's text for the error otherwise.
+base::Result<std::string> read_whole(const fs::path& path) {
+  const auto system_error = [](int error) { return base::fail(shell::os_error_text(error)); };
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   const int fd = file.get();
-  if (fd < 0) return errno;
+  if (fd < 0) return system_error(errno);
   struct stat info{};
-  if (::fstat(fd, &info) != 0) return errno;
-  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (::fstat(fd, &info) != 0) return system_error(errno);
+  if (S_ISDIR(info.st_mode)) return system_error(EISDIR);
   // Read straight into the result; a file that grows meanwhile is read on.
   std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
   std::size_t filled = 0;
@@ -55,7 +54,7 @@ std::variant<std::string, int> read_whole(const fs::path& path) {
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return system_error(errno);
     }
     filled += static_cast<std::size_t>(got);
   }
@@ -65,13 +64,13 @@ std::variant<std::string, int> read_whole(const fs::path& path) {
 
 }  // namespace
 
-shell::Outcome read_file_as_base64(const fs::path& path, const fs::path& folder) {
+shell::Answer read_file_as_base64(const fs::path& path, const fs::path& folder) {
   const auto file = capture::find_in_folder(path, folder);
   if (file.outside) return failure("the path lies outside the capture folder, the only folder this command reads");
   if (file.error) return failure(shell::os_error_text(file.error.value()));
-  auto bytes = read_whole(file.path);
-  if (auto* error = std::get_if<int>(&bytes)) return failure(shell::os_error_text(*error));
-  const std::string& data = std::get<std::string>(bytes);
+  const auto bytes = read_whole(file.path);
+  if (!bytes) return failure(bytes.error());
+  const std::string& data = bytes.value();
   // GLib's encoder writes into our buffer: a capture is megabytes, so no
   // extra copy of the text.
   std::string text((data.size() / 3 + 1) * 4 + 4, '\0');
@@ -80,7 +79,7 @@ shell::Outcome read_file_as_base64(const fs::path& path, const fs::path& folder)
                                        text.data(), &state, &save);
   written += g_base64_encode_close(FALSE, text.data() + written, &state, &save);
   text.resize(written);
-  return shell::Outcome::ok(std::move(text));
+  return shell::Json(std::move(text));
 }
 
 bool dispatch_command(shell::Invocation& invocation) {
@@ -91,7 +90,7 @@ bool dispatch_command(shell::Invocation& invocation) {
     return true;
   }
   const fs::path folder = capture::capture_folder(invocation.app ? invocation.app->identifier : "");
-  invocation.responder.respond(read_file_as_base64(*path, folder));
+  invocation.responder.respond(read_file_as_base64(path.value(), folder));
   return true;
 }
 

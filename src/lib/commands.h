@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/outcome.h"
+#include "shell/invocation.h"
 
 namespace app {
 
@@ -15,8 +15,8 @@ bool dispatch_command(shell::Invocation& invocation);
 bool invoke_handler_shim(shell::Invocation& invocation);
 
 // The whole file as standard Base64 (RFC 4648, with padding), for files
-// inside `folder` only; else an error text beginning "failed to read file: ".
-shell::Outcome read_file_as_base64(const std::filesystem::path& path,
+// inside `folder` only; else a failure whose text begins "failed to read file: ".
+shell::Answer read_file_as_base64(const std::filesystem::path& path,
                                    const std::filesystem::path& folder);
 
 }  // namespace app

@@ -4,9 +4,11 @@
 
 namespace app {
 
-std::optional<std::string> setup_main_window(shell::App& app) {
+base::Result<> setup_main_window(shell::App& app) {
   const std::string url = "http://localhost:" + std::to_string(asset_server_port) + "/";
-  if (auto parsed = manifest::parse_url(url); !parsed) return "valid localhost URL for asset server: " + parsed.error();
+  if (const auto parsed = manifest::parse_url(url); !parsed) {
+    return base::fail("valid localhost URL for asset server: " + parsed.error());
+  }
   return app.create_window({
       .label = "main",
       .url = url,

@@ -48,26 +48,25 @@ bool valid_identifiers(std::string_view text, bool numeric_rule) {
 
 }  // namespace
 
-Parsed<SemanticVersion> parse_semantic_version(std::string_view text) {
-  using Result = Parsed<SemanticVersion>;
+base::Result<SemanticVersion> parse_semantic_version(std::string_view text) {
   SemanticVersion version;
   std::string_view core = text;
   if (auto plus = core.find('+'); plus != std::string_view::npos) {
     version.build = std::string(core.substr(plus + 1));
-    if (!valid_identifiers(version.build, false)) return Result::fail("invalid build metadata");
+    if (!valid_identifiers(version.build, false)) return base::fail("invalid build metadata");
     core = core.substr(0, plus);
   }
   if (auto dash = core.find('-'); dash != std::string_view::npos) {
     version.pre_release = std::string(core.substr(dash + 1));
-    if (!valid_identifiers(version.pre_release, true)) return Result::fail("invalid pre-release");
+    if (!valid_identifiers(version.pre_release, true)) return base::fail("invalid pre-release");
     core = core.substr(0, dash);
   }
   auto numbers = split(core, '.');
-  if (numbers.size() != 3) return Result::fail("expected MAJOR.MINOR.PATCH in \"" + std::string(text) + "\"");
+  if (numbers.size() != 3) return base::fail("expected MAJOR.MINOR.PATCH in \"" + std::string(text) + "\"");
   if (!parse_number(numbers[0], version.major) || !parse_number(numbers[1], version.minor) ||
       !parse_number(numbers[2], version.patch))
-    return Result::fail("invalid version number in \"" + std::string(text) + "\"");
-  return Result::ok(std::move(version));
+    return base::fail("invalid version number in \"" + std::string(text) + "\"");
+  return std::move(version);
 }
 
 }  // namespace manifest

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "manifest/parsed.h"
+#include "base/result.h"
 
 namespace manifest {
 
@@ -19,6 +19,6 @@ struct SemanticVersion {
   bool operator==(const SemanticVersion&) const = default;
 };
 
-Parsed<SemanticVersion> parse_semantic_version(std::string_view text);
+base::Result<SemanticVersion> parse_semantic_version(std::string_view text);
 
 }  // namespace manifest

@@ -61,10 +61,9 @@ std::string Url::to_string() const {
   return out;
 }
 
-Parsed<Url> parse_url(std::string_view text) {
-  using Result = Parsed<Url>;
-  if (text.empty()) return Result::fail("empty URL");
-  if (!reads_alike_everywhere(text)) return Result::fail("invalid character in URL");
+base::Result<Url> parse_url(std::string_view text) {
+  if (text.empty()) return base::fail("empty URL");
+  if (!reads_alike_everywhere(text)) return base::fail("invalid character in URL");
 
   GError* error = nullptr;
   // Strictly, since GLib's relaxed reading ends an authority where browsers
@@ -76,21 +75,21 @@ Parsed<Url> parse_url(std::string_view text) {
   if (!uri) {
     std::string message = error ? error->message : "invalid URL";
     g_clear_error(&error);
-    return Result::fail(message);
+    return base::fail(message);
   }
   Url url;
   url.scheme = lower(g_uri_get_scheme(uri.get()));
   const char* host = g_uri_get_host(uri.get());
   url.host = host ? lower(host) : std::string();
   if (url.host.empty() ? is_web_scheme(url.scheme) : !valid_host(url.host, written_host(text))) {
-    return Result::fail("invalid host");
+    return base::fail("invalid host");
   }
   if (const int port = g_uri_get_port(uri.get()); port >= 0) url.port = static_cast<std::uint16_t>(port);
   url.path = g_uri_get_path(uri.get());
   if (url.path.empty() && is_web_scheme(url.scheme)) url.path = "/";
   if (const char* query = g_uri_get_query(uri.get())) url.query = query;
   if (const char* fragment = g_uri_get_fragment(uri.get())) url.fragment = fragment;
-  return Result::ok(std::move(url));
+  return std::move(url);
 }
 
 bool is_web_scheme(std::string_view scheme) { return scheme == "http" || scheme == "https"; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "manifest/parsed.h"
+#include "base/result.h"
 
 namespace manifest {
 
@@ -34,7 +34,7 @@ struct Url {
 // control characters, backslashes, bytes outside ASCII, a host with other
 // than host characters) does not parse, nor does a "%" that begins no
 // encoding; the web view's own addresses carry none of the former.
-Parsed<Url> parse_url(std::string_view text);
+base::Result<Url> parse_url(std::string_view text);
 
 // "http" and "https", the schemes of pages from the web.
 bool is_web_scheme(std::string_view scheme);

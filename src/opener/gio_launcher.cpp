@@ -6,18 +6,18 @@
 namespace opener {
 namespace {
 
-std::string take_message(GError* error) {
+base::Failure take_message(GError* error) {
   std::string message = error ? error->message : "unknown error";
   g_clear_error(&error);
-  return message;
+  return base::fail(std::move(message));
 }
 
 class GioLauncher : public Launcher {
  public:
-  std::optional<std::string> open(const std::string& url) override {
+  base::Result<> open(const std::string& url) override {
     GError* error = nullptr;
     if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return take_message(error);
-    return std::nullopt;
+    return {};
   }
 
   void open_in_background(const std::string& url) override {
@@ -29,15 +29,15 @@ class GioLauncher : public Launcher {
         nullptr);
   }
 
-  std::optional<std::string> open_with(const std::string& url, const std::string& app) override {
+  base::Result<> open_with(const std::string& url, const std::string& app) override {
     const std::string id = app.ends_with(".desktop") ? app : app + ".desktop";
     std::unique_ptr<GDesktopAppInfo, decltype(&g_object_unref)> info(g_desktop_app_info_new(id.c_str()),
                                                                      g_object_unref);
-    if (!info) return "no application " + app + " to open the address with";
+    if (!info) return base::fail("no application " + app + " to open the address with");
     GList uris{const_cast<char*>(url.c_str()), nullptr, nullptr};
     GError* error = nullptr;
     if (!g_app_info_launch_uris(G_APP_INFO(info.get()), &uris, nullptr, &error)) return take_message(error);
-    return std::nullopt;
+    return {};
   }
 
   bool show_items(const std::vector<std::string>& file_uris) override {

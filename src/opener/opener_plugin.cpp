@@ -14,8 +14,8 @@
 namespace opener {
 namespace {
 
+using shell::Answer;
 using shell::Call;
-using shell::Outcome;
 
 std::vector<std::string> paths_of(const shell::Json& args) {
   std::vector<std::string> paths;
@@ -39,9 +39,9 @@ std::string file_uri(const std::filesystem::path& path) {
 // Shows the files selected in the file manager, or else opens the folders
 // that hold them; only files of the capture folder, the one folder of the
 // application's own that a page has reason to show.
-Outcome reveal(Launcher& launcher, const std::vector<std::string>& paths, const std::filesystem::path& folder) {
+Answer reveal(Launcher& launcher, const std::vector<std::string>& paths, const std::filesystem::path& folder) {
   if (paths.empty()) {
-    return Outcome::fail(
+    return base::fail(
         "invalid args `path` for command `opener:reveal_item_in_dir`: command "
         "opener:reveal_item_in_dir missing required key path");
   }
@@ -49,26 +49,26 @@ Outcome reveal(Launcher& launcher, const std::vector<std::string>& paths, const 
   for (const std::string& path : paths) {
     auto entry = capture::find_in_folder(path, folder);
     if (entry.outside) {
-      return Outcome::fail("failed to reveal " + path +
-                           ": the path lies outside the capture folder, the only folder the opener reveals");
+      return base::fail("failed to reveal " + path +
+                        ": the path lies outside the capture folder, the only folder the opener reveals");
     }
-    if (entry.error) return Outcome::fail("failed to reveal " + path + ": " + entry.error.message());
+    if (entry.error) return base::fail("failed to reveal " + path + ": " + entry.error.message());
     found.push_back(std::move(entry.path));
   }
   std::vector<std::string> uris;
   for (const auto& path : found) uris.push_back(file_uri(path));
-  if (launcher.show_items(uris)) return Outcome::ok();
+  if (launcher.show_items(uris)) return shell::Json();
   for (const auto& path : found) {
-    if (auto error = launcher.open(file_uri(path.parent_path()))) return Outcome::fail(*error);
+    if (const auto opened = launcher.open(file_uri(path.parent_path())); !opened) return base::fail(opened.error());
   }
-  return Outcome::ok();
+  return shell::Json();
 }
 
 }  // namespace
 
 OpenerPlugin::OpenerPlugin(std::unique_ptr<Launcher> launcher) : launcher_(std::move(launcher)) {}
 
-std::optional<std::string> OpenerPlugin::initialize(const shell::PluginSetup& setup) {
+base::Result<> OpenerPlugin::initialize(const shell::PluginSetup& setup) {
   std::vector<std::string> allow;
   for (const auto& entry : setup.authority.scope("opener:open_url")) {
     if (!entry.is_object()) continue;
@@ -79,25 +79,28 @@ std::optional<std::string> OpenerPlugin::initialize(const shell::PluginSetup& se
   }
   scope_ = UrlScope(std::move(allow));
   capture_folder_ = capture::capture_folder(setup.app.identifier);
-  return std::nullopt;
+  return {};
 }
 
 std::string OpenerPlugin::page_script() const { return link_interception_script(); }
 
 shell::CommandTable OpenerPlugin::commands() {
   shell::CommandTable t;
-  t["open_url"] = {shell::Runs::on_workers, [this](const Call& call) {
-                     auto url = shell::string_arg(call.args, "url", "opener:open_url");
-                     if (!url) return Outcome::fail(url.error());
-                     auto with = shell::optional_string_arg(call.args, "with", "opener:open_url");
-                     if (!with) return Outcome::fail(with.error());
-                     if (!scope_.allows(*url)) return Outcome::fail("Not allowed to open url " + *url);
+  t["open_url"] = {shell::Runs::on_workers, [this](const Call& call) -> Answer {
+                     const auto url = shell::string_arg(call.args, "url", "opener:open_url");
+                     if (!url) return base::fail(url.error());
+                     const auto with = shell::optional_string_arg(call.args, "with", "opener:open_url");
+                     if (!with) return base::fail(with.error());
+                     const std::string& address = url.value();
+                     const std::optional<std::string>& app = with.value();
+                     if (!scope_.allows(address)) return base::fail("Not allowed to open url " + address);
                      // Naming an application would start any program installed.
-                     if (*with && std::ranges::find(applications_, **with) == applications_.end()) {
-                       return Outcome::fail("Not allowed to open url " + *url + " with " + **with);
+                     if (app && std::ranges::find(applications_, *app) == applications_.end()) {
+                       return base::fail("Not allowed to open url " + address + " with " + *app);
                      }
-                     auto error = *with ? launcher_->open_with(*url, **with) : launcher_->open(*url);
-                     return error ? Outcome::fail(*error) : Outcome::ok();
+                     const auto opened = app ? launcher_->open_with(address, *app) : launcher_->open(address);
+                     if (!opened) return base::fail(opened.error());
+                     return shell::Json();
                    }};
   t["reveal_item_in_dir"] = {shell::Runs::on_workers,
                              [this](const Call& call) {

@@ -19,7 +19,7 @@ class OpenerPlugin : public shell::Plugin {
   explicit OpenerPlugin(std::unique_ptr<Launcher> launcher);
   std::string name() const override { return "opener"; }
   // Takes the address scope from the permission tables.
-  std::optional<std::string> initialize(const shell::PluginSetup& setup) override;
+  base::Result<> initialize(const shell::PluginSetup& setup) override;
   std::string page_script() const override;
   shell::CommandTable commands() override;
   bool open_external(const std::string& url) override;

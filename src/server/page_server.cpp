@@ -112,7 +112,7 @@ PageServer::~PageServer() { stop(); }
 
 void PageServer::stop() { running_.reset(); }
 
-std::optional<std::string> PageServer::start(const manifest::Context& context) {
+base::Result<> PageServer::start(const manifest::Context& context) {
   auto running = std::make_unique<Running>(context, settings_.limits);
   auto& r = *running;
 
@@ -123,14 +123,14 @@ std::optional<std::string> PageServer::start(const manifest::Context& context) {
   for (const auto& [address, optional] : listen_addresses(settings_.host)) {
     if (const auto cause = r.listener->bind(address, settings_.port)) {
       if (optional && is_absent(*cause)) continue;
-      return "cannot listen on " + written(address, settings_.port) + ": " + std::strerror(*cause);
+      return base::fail("cannot listen on " + written(address, settings_.port) + ": " + std::strerror(*cause));
     }
   }
   // Answering starts once every address is bound, so a failed start leaves
   // nothing listening.
   r.listener->start();
   running_ = std::move(running);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace server

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "base/result.h"
 #include "manifest/context.h"
 #include "server/connection_limits.h"
 
@@ -28,9 +28,9 @@ class PageServer {
   PageServer& operator=(const PageServer&) = delete;
 
   // Binds every address of the host (for "localhost" 127.0.0.1, and ::1
-  // where the system has an IPv6 loopback) and starts answering; the error
-  // text when one cannot be bound.
-  std::optional<std::string> start(const manifest::Context& context);
+  // where the system has an IPv6 loopback) and starts answering; fails when
+  // one cannot be bound.
+  base::Result<> start(const manifest::Context& context);
   void stop();
 
   const PageServerSettings& settings() const { return settings_; }

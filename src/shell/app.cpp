@@ -13,14 +13,14 @@
 
 namespace shell {
 
-std::optional<std::string> App::create_window(const WindowOptions& options) {
+base::Result<> App::create_window(const WindowOptions& options) {
   if (window(options.label)) {
-    return "a window with the label `" + options.label + "` already exists";
+    return base::fail("a window with the label `" + options.label + "` already exists");
   }
   auto opened = Window::open(options, runtime_.services);
-  if (auto* error = std::get_if<std::string>(&opened)) return *error;
-  runtime_.windows.push_back(std::move(std::get<std::unique_ptr<Window>>(opened)));
-  return std::nullopt;
+  if (!opened) return base::fail(opened.error());
+  runtime_.windows.push_back(std::move(opened).value());
+  return {};
 }
 
 const AppInfo& App::info() const { return runtime_.info; }
@@ -69,9 +69,9 @@ struct SetupRun {
 gboolean run_setup(gpointer data) {
   auto* run = static_cast<SetupRun*>(data);
   if (run->hook) {
-    if (auto error = run->hook(run->app)) {
+    if (const auto set_up = run->hook(run->app); !set_up) {
       std::fprintf(stderr, "Failed to setup app: error encountered during setup hook: %s\n",
-                   error->c_str());
+                   set_up.error().c_str());
       run->runtime.exit_status = fatal_status;
       gtk_main_quit();
     }
@@ -87,8 +87,8 @@ int Builder::run(AppInfo info, Authority authority) {
   runtime.plugins = std::move(plugins_);
 
   for (const auto& plugin : runtime.plugins) {
-    if (auto error = plugin->initialize(PluginSetup{runtime.info, runtime.authority})) {
-      std::fprintf(stderr, "%s\n", error->c_str());
+    if (const auto started = plugin->initialize(PluginSetup{runtime.info, runtime.authority}); !started) {
+      std::fprintf(stderr, "%s\n", started.error().c_str());
       return fatal_status;
     }
   }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +29,8 @@ class App {
  public:
   explicit App(Runtime& runtime) : runtime_(runtime) {}
 
-  // Opens a window with one web view filling it; an error text on failure.
-  std::optional<std::string> create_window(const WindowOptions& options);
+  // Opens a window with one web view filling it.
+  base::Result<> create_window(const WindowOptions& options);
 
   const AppInfo& info() const;
   Window* window(std::string_view label) const;
@@ -41,7 +40,7 @@ class App {
   Runtime& runtime_;
 };
 
-using SetupHook = std::function<std::optional<std::string>(App&)>;
+using SetupHook = std::function<base::Result<>(App&)>;
 
 // Assembles the application: plug-ins in registration order, the program's
 // own command handler and the set-up hook; run() owns the main thread until

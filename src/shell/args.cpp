@@ -36,36 +36,36 @@ const Json* find(const Json& args, std::string_view key) {
 
 }  // namespace
 
-Arg<std::string> string_arg(const Json& args, std::string_view key, std::string_view command) {
+base::Result<std::string> string_arg(const Json& args, std::string_view key, std::string_view command) {
   const Json* value = find(args, key);
-  if (!value) return Arg<std::string>::invalid(missing(key, command));
+  if (!value) return base::fail(missing(key, command));
   if (!value->is_string()) {
-    return Arg<std::string>::invalid(prefix(key, command) + "invalid type: " + describe(*value) +
+    return base::fail(prefix(key, command) + "invalid type: " + describe(*value) +
                                      ", expected a string");
   }
   return value->get<std::string>();
 }
 
-Arg<std::optional<std::string>> optional_string_arg(const Json& args, std::string_view key,
+base::Result<std::optional<std::string>> optional_string_arg(const Json& args, std::string_view key,
                                                    std::string_view command) {
   const Json* value = find(args, key);
   if (!value || value->is_null()) return std::optional<std::string>();
   if (!value->is_string()) {
-    return Arg<std::optional<std::string>>::invalid(
+    return base::fail(
         prefix(key, command) + "invalid type: " + describe(*value) + ", expected a string");
   }
   return std::optional<std::string>(value->get<std::string>());
 }
 
-Arg<std::uint32_t> u32_arg(const Json& args, std::string_view key, std::string_view command) {
+base::Result<std::uint32_t> u32_arg(const Json& args, std::string_view key, std::string_view command) {
   const Json* value = find(args, key);
-  if (!value) return Arg<std::uint32_t>::invalid(missing(key, command));
+  if (!value) return base::fail(missing(key, command));
   if (value->is_number_integer() && value->get<std::int64_t>() >= 0 &&
       value->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
     return static_cast<std::uint32_t>(value->get<std::uint64_t>());
   }
   const bool wrong_value = value->is_number_integer();
-  return Arg<std::uint32_t>::invalid(prefix(key, command) +
+  return base::fail(prefix(key, command) +
                                      (wrong_value ? "invalid value: " : "invalid type: ") +
                                      describe(*value) + ", expected u32");
 }

@@ -18,7 +18,7 @@ Command on_main(Handler handler) { return Command{Runs::on_main_thread, std::mov
 
 Command unavailable(std::string full_name, std::string why) {
   return on_main([full_name, why](const Call&) {
-    return Outcome::fail(full_name + " is not available in this desktop shell: " + why);
+    return Answer(base::fail(full_name + " is not available in this desktop shell: " + why));
   });
 }
 
@@ -66,8 +66,8 @@ using WindowQuery = std::function<Json(Window&)>;
 
 Command window_query(WindowQuery query) {
   return on_main([query = std::move(query)](const Call& call) {
-    if (!call.window) return Outcome::fail("window not found");
-    return Outcome::ok(query(*call.window));
+    if (!call.window) return Answer(base::fail("window not found"));
+    return Answer(query(*call.window));
   });
 }
 
@@ -80,7 +80,7 @@ CommandTable window_group(App& app) {
   t["list"] = on_main([&app](const Call&) {
     Json labels = Json::array();
     for (Window* window : app.windows()) labels.push_back(window->label());
-    return Outcome::ok(labels);
+    return Answer(labels);
   });
   t["title"] = window_query([](Window& w) { return Json(gtk_window_get_title(w.gtk())); });
   t["scale_factor"] = window_query([](Window& w) { return Json(scale_of(w)); });
@@ -158,11 +158,11 @@ CommandTable window_group(App& app) {
     return monitors;
   });
   t["monitor_from_point"] = on_main([](const Call& call) {
-    if (!call.window) return Outcome::fail("window not found");
+    if (!call.window) return Answer(base::fail("window not found"));
     const double x = call.args.value("x", 0.0), y = call.args.value("y", 0.0);
     const int scale = scale_of(*call.window);
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(call.window->gtk()));
-    return Outcome::ok(monitor_record(gdk_display_get_monitor_at_point(
+    return Answer(monitor_record(gdk_display_get_monitor_at_point(
         display, static_cast<int>(x) / scale, static_cast<int>(y) / scale)));
   });
   return t;
@@ -175,7 +175,7 @@ CommandTable webview_group(App& app) {
     for (Window* window : app.windows()) {
       views.push_back({{"label", window->label()}, {"windowLabel", window->label()}});
     }
-    return Outcome::ok(views);
+    return Answer(views);
   });
   t["position"] = window_query([](Window&) { return point(0, 0); });  // it fills its window
   t["size"] = window_query([](Window& w) {
@@ -189,12 +189,12 @@ CommandTable webview_group(App& app) {
 
 CommandTable app_group(App& app) {
   CommandTable t;
-  t["name"] = on_main([&app](const Call&) { return Outcome::ok(app.info().name); });
-  t["version"] = on_main([&app](const Call&) { return Outcome::ok(app.info().version); });
-  t["identifier"] = on_main([&app](const Call&) { return Outcome::ok(app.info().identifier); });
-  t["shell_version"] = on_main([](const Call&) { return Outcome::ok(shell_version); });
+  t["name"] = on_main([&app](const Call&) { return Answer(app.info().name); });
+  t["version"] = on_main([&app](const Call&) { return Answer(app.info().version); });
+  t["identifier"] = on_main([&app](const Call&) { return Answer(app.info().identifier); });
+  t["shell_version"] = on_main([](const Call&) { return Answer(shell_version); });
   // Not installed from a package bundle, so there is no bundle type to name.
-  t["bundle_type"] = on_main([](const Call&) { return Outcome::ok(nullptr); });
+  t["bundle_type"] = on_main([](const Call&) { return Answer(nullptr); });
   const std::string why = "the shell keeps no native event listeners";
   t["register_listener"] = unavailable("app:register_listener", why);
   t["remove_listener"] = unavailable("app:remove_listener", why);
@@ -203,20 +203,19 @@ CommandTable app_group(App& app) {
 
 // --- paths -----------------------------------------------------------------
 
-Command path_command(const char* name, std::function<Outcome(const std::string&)> body) {
+Command path_command(const char* name, std::function<Answer(const std::string&)> body) {
   const std::string command = std::string("path:") + name;
   return on_main([command, body = std::move(body)](const Call& call) {
     auto path = string_arg(call.args, "path", command);
-    return path ? body(*path) : Outcome::fail(path.error());
+    return path ? body(path.value()) : Answer(base::fail(path.error()));
   });
 }
 
-Arg<std::vector<std::string>> paths_arg(const Json& args, const std::string& command) {
+base::Result<std::vector<std::string>> paths_arg(const Json& args, const std::string& command) {
   const auto it = args.is_object() ? args.find("paths") : args.end();
   const std::string prefix = "invalid args `paths` for command `" + command + "`: ";
   if (it == args.end()) {
-    return Arg<std::vector<std::string>>::invalid(prefix + "command " + command +
-                                                  " missing required key paths");
+    return base::fail(prefix + "command " + command + " missing required key paths");
   }
   std::vector<std::string> paths;
   if (it->is_array()) {
@@ -226,8 +225,7 @@ Arg<std::vector<std::string>> paths_arg(const Json& args, const std::string& com
     }
     if (paths.size() == it->size()) return paths;
   }
-  return Arg<std::vector<std::string>>::invalid(prefix +
-                                                "invalid type, expected a sequence of strings");
+  return base::fail(prefix + "invalid type, expected a sequence of strings");
 }
 
 std::optional<fs::path> standard_directory(const std::string& name, const AppInfo& info) {
@@ -256,43 +254,42 @@ std::optional<fs::path> standard_directory(const std::string& name, const AppInf
 CommandTable path_group(App& app) {
   CommandTable t;
   t["basename"] = path_command("basename", [](const std::string& p) {
-    return Outcome::ok(fs::path(p).filename().string());
+    return Answer(fs::path(p).filename().string());
   });
   t["dirname"] = path_command("dirname", [](const std::string& p) {
-    return Outcome::ok(fs::path(p).parent_path().string());
+    return Answer(fs::path(p).parent_path().string());
   });
   t["extname"] = path_command("extname", [](const std::string& p) {
     const std::string ext = fs::path(p).extension().string();
-    return ext.empty() ? Outcome::fail("the path has no extension")
-                       : Outcome::ok(ext.substr(1));
+    return ext.empty() ? Answer(base::fail("the path has no extension")) : Answer(ext.substr(1));
   });
   t["is_absolute"] = path_command(
-      "is_absolute", [](const std::string& p) { return Outcome::ok(fs::path(p).is_absolute()); });
+      "is_absolute", [](const std::string& p) { return Answer(fs::path(p).is_absolute()); });
   t["normalize"] = path_command("normalize", [](const std::string& p) {
-    return Outcome::ok(fs::path(p).lexically_normal().string());
+    return Answer(fs::path(p).lexically_normal().string());
   });
-  t["join"] = on_main([](const Call& call) {
-    auto paths = paths_arg(call.args, "path:join");
-    if (!paths) return Outcome::fail(paths.error());
+  t["join"] = on_main([](const Call& call) -> Answer {
+    const auto paths = paths_arg(call.args, "path:join");
+    if (!paths) return base::fail(paths.error());
     fs::path joined;
-    for (const auto& part : *paths) joined /= part;
-    return Outcome::ok(joined.lexically_normal().string());
+    for (const auto& part : paths.value()) joined /= part;
+    return Json(joined.lexically_normal().string());
   });
-  t["resolve"] = on_main([](const Call& call) {
-    auto paths = paths_arg(call.args, "path:resolve");
-    if (!paths) return Outcome::fail(paths.error());
+  t["resolve"] = on_main([](const Call& call) -> Answer {
+    const auto paths = paths_arg(call.args, "path:resolve");
+    if (!paths) return base::fail(paths.error());
     fs::path resolved = fs::current_path();
-    for (const auto& part : *paths) resolved /= part;
-    return Outcome::ok(resolved.lexically_normal().string());
+    for (const auto& part : paths.value()) resolved /= part;
+    return Json(resolved.lexically_normal().string());
   });
-  t["resolve_directory"] = on_main([&app](const Call& call) {
-    auto directory = string_arg(call.args, "directory", "path:resolve_directory");
-    if (!directory) return Outcome::fail(directory.error());
-    auto base = standard_directory(*directory, app.info());
-    if (!base) return Outcome::fail("unknown or unavailable directory " + *directory);
-    auto sub = optional_string_arg(call.args, "path", "path:resolve_directory");
-    if (!sub) return Outcome::fail(sub.error());
-    return Outcome::ok(((*sub) ? (*base / **sub) : *base).lexically_normal().string());
+  t["resolve_directory"] = on_main([&app](const Call& call) -> Answer {
+    const auto directory = string_arg(call.args, "directory", "path:resolve_directory");
+    if (!directory) return base::fail(directory.error());
+    const auto root = standard_directory(directory.value(), app.info());
+    if (!root) return base::fail("unknown or unavailable directory " + directory.value());
+    const auto sub = optional_string_arg(call.args, "path", "path:resolve_directory");
+    if (!sub) return base::fail(sub.error());
+    return Json((sub.value() ? *root / *sub.value() : *root).lexically_normal().string());
   });
   return t;
 }

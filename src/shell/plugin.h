@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "shell/authority.h"
-#include "shell/outcome.h"
+#include "shell/invocation.h"
 
 namespace shell {
 
@@ -34,7 +33,7 @@ struct Call {
   Window* window;  // the calling window; null on workers
 };
 
-using Handler = std::function<Outcome(const Call&)>;
+using Handler = std::function<Answer(const Call&)>;
 
 struct Command {
   Runs runs;
@@ -50,10 +49,8 @@ class Plugin {
  public:
   virtual ~Plugin() = default;
   virtual std::string name() const = 0;
-  // An error text ends start-up (status 101).
-  virtual std::optional<std::string> initialize(const PluginSetup& /*setup*/) {
-    return std::nullopt;
-  }
+  // A failure ends start-up (status 101).
+  virtual base::Result<> initialize(const PluginSetup& /*setup*/) { return {}; }
   virtual std::string page_script() const { return {}; }
   virtual CommandTable commands() { return {}; }
   // Offered every outside address the window will not show itself (a new

@@ -39,12 +39,12 @@ bool is_plain(const std::string& text) {
   return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
 }
 
-std::string encode_reply(const Outcome& outcome) {
-  if (outcome.succeeded() && outcome.value().is_string()) {
+std::string encode_reply(const Answer& outcome) {
+  if (outcome.ok() && outcome.value().is_string()) {
     const auto& text = outcome.value().get_ref<const std::string&>();
     if (is_plain(text)) return R"({"ok":true,"value":")" + text + "\"}";
   }
-  Json reply = outcome.succeeded() ? Json{{"ok", true}, {"value", outcome.value()}}
+  Json reply = outcome.ok() ? Json{{"ok", true}, {"value", outcome.value()}}
                                    : Json{{"ok", false}, {"error", outcome.error()}};
   return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -80,7 +80,7 @@ struct PendingReply {
 Responder responder_for(WebKitScriptMessageReply* reply, JSCValue* message) {
   auto pending = std::make_shared<std::unique_ptr<PendingReply>>(
       std::make_unique<PendingReply>(reply, jsc_value_get_context(message)));
-  return Responder([pending](Outcome outcome) {
+  return Responder([pending](Answer outcome) {
     PendingReply* raw = pending->release();
     raw->text = encode_reply(outcome);
     g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, &PendingReply::deliver, raw,
@@ -108,16 +108,16 @@ std::string escaped(const std::string& text) {
 Window::Window(std::string label, manifest::Url home, WindowServices& services)
     : label_(std::move(label)), secret_(new_secret()), home_(std::move(home)), services_(services) {}
 
-std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOptions& options,
+base::Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options,
                                                                 WindowServices& services) {
   auto home = manifest::parse_url(options.url);
-  if (!home) return "invalid window address " + options.url + ": " + home.error();
+  if (!home) return base::fail("invalid window address " + options.url + ": " + home.error());
   std::unique_ptr<Window> self(new Window(options.label, std::move(home).value(), services));
 
   self->content_ = webkit_user_content_manager_new();
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(
           self->content_, std::string(bridge_handler_name).c_str(), nullptr)) {
-    return std::string("the bridge's message handler could not be registered");
+    return base::fail("the bridge's message handler could not be registered");
   }
   const std::string signal =
       "script-message-with-reply-received::" + std::string(bridge_handler_name);
@@ -129,7 +129,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowOpti
 
   GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager",
                                             self->content_, nullptr));
-  if (!view) return std::string("the web view could not be created");
+  if (!view) return base::fail("the web view could not be created");
   self->view_ = WEBKIT_WEB_VIEW(view);
   WebKitSettings* settings = webkit_web_view_get_settings(self->view_);
   // Every window.open reaches the policy below, which hands it to the system.

@@ -5,9 +5,7 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "manifest/url.h"
@@ -41,7 +39,7 @@ struct WindowServices {
 // show) is a download, never a page, and only one of the home origin's.
 class Window {
  public:
-  static std::variant<std::unique_ptr<Window>, std::string> open(const WindowOptions& options,
+  static base::Result<std::unique_ptr<Window>> open(const WindowOptions& options,
                                                                  WindowServices& services);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -33,8 +33,8 @@ class PageServerTest : public testing::Test {
   static void SetUpTestSuite() {
     context_ = std::make_unique<manifest::Context>(manifest::generated::inner(manifest::generated::embedded_table()));
     server_ = std::make_unique<server::PageServer>(on_the_port);
-    auto error = server_->start(*context_);
-    ASSERT_FALSE(error) << *error;
+    const auto started = server_->start(*context_);
+    ASSERT_TRUE(started) << started.error();
   }
   static void TearDownTestSuite() {
     server_.reset();
@@ -190,9 +190,9 @@ TEST_F(PageServerTest, AnswersOnBothLoopbackAddresses) {
 
 TEST_F(PageServerTest, ASecondServerCannotTakeThePort) {
   server::PageServer second(on_the_port);
-  auto error = second.start(*context_);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("Address already in use"), std::string::npos) << *error;
+  const auto started = second.start(*context_);
+  ASSERT_FALSE(started);
+  EXPECT_NE(started.error().find("Address already in use"), std::string::npos) << started.error();
 }
 
 namespace {
@@ -203,8 +203,8 @@ class LimitedServer {
   explicit LimitedServer(server::ConnectionLimits limits)
       : context_(manifest::generated::inner(manifest::generated::embedded_table())),
         server_({"localhost", port, limits}) {
-    const auto error = server_.start(context_);
-    EXPECT_FALSE(error) << *error;
+    const auto started = server_.start(context_);
+    EXPECT_TRUE(started) << started.error();
   }
 
  private:
@@ -221,20 +221,34 @@ std::size_t resident_bytes() {
 
 }  // namespace
 
-// An idle client holds a socket and nothing the others wait for; the
-// limits here are long so that no time limit ends the idle ones.
-TEST(PageServerLimits, TheStartPageIsAnsweredWhileFiftyIdleClientsHoldConnections) {
-  server::ConnectionLimits patient;
-  patient.idle_time = 60s;
-  patient.request_time = 60s;
-  LimitedServer server(patient);
+namespace {
+
+// Limits long enough that no time limit ends an idle connection.
+server::ConnectionLimits patient() {
+  server::ConnectionLimits limits;
+  limits.idle_time = 60s;
+  limits.request_time = 60s;
+  return limits;
+}
+
+// Connections that say nothing but every `partial`-th, which sends half a
+// request line.
+std::vector<std::unique_ptr<RawConnection>> idle_connections(int count, int partial) {
   std::vector<std::unique_ptr<RawConnection>> idle;
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < count; ++i) {
     idle.push_back(std::make_unique<RawConnection>(port));
-    ASSERT_TRUE(idle.back()->connected());
-    // Half of them say nothing, half send half a request line.
-    if (i % 2) idle.back()->send_bytes("GET /ind");
+    EXPECT_TRUE(idle.back()->connected()) << "connection " << i;
+    if (i % partial == 0) idle.back()->send_bytes("GET /ind");
   }
+  return idle;
+}
+
+}  // namespace
+
+// An idle client holds a socket and nothing the others wait for.
+TEST(PageServerLimits, TheStartPageIsAnsweredWhileFiftyIdleClientsHoldConnections) {
+  LimitedServer server(patient());
+  const auto idle = idle_connections(50, 2);
   const auto r = raw_exchange(port, raw_request("GET", "/"));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200);
@@ -252,23 +266,15 @@ TEST(PageServerLimits, TheStartPageIsAnsweredWhileAThousandIdleConnectionsAreHel
     files.rlim_cur = 4096;
     setrlimit(RLIMIT_NOFILE, &files);
   }
-  server::ConnectionLimits patient;
-  patient.idle_time = 60s;
-  patient.request_time = 60s;
-  LimitedServer server(patient);
-  std::vector<std::unique_ptr<RawConnection>> idle;
-  for (int i = 0; i < 1000; ++i) {
-    idle.push_back(std::make_unique<RawConnection>(port));
-    ASSERT_TRUE(idle.back()->connected()) << "connection " << i;
-    if (i % 4 == 0) idle.back()->send_bytes("GET /ind");
-  }
+  LimitedServer server(patient());
+  const auto idle = idle_connections(1000, 4);
   const auto r = raw_exchange(port, raw_request("GET", "/"));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200);
   EXPECT_EQ(r->body, start_page);
 
   const auto open = std::ranges::count_if(idle, [](const auto& client) { return client->open_now(); });
-  EXPECT_LE(open, static_cast<long>(patient.connections));
+  EXPECT_LE(open, static_cast<long>(patient().connections));
   EXPECT_FALSE(idle[1]->open_now()) << "the oldest silent connection is still open";
   EXPECT_TRUE(idle.back()->open_now()) << "the newest connection was closed";
 }
@@ -383,8 +389,8 @@ TEST(PageServerWithoutIpv6Loopback, StartsOnTheIpv4LoopbackAlone) {
   ASSERT_LT(test_support::connect_to(port, test_support::Loopback::v6), 0);
   const auto context = manifest::generated::inner(manifest::generated::embedded_table());
   server::PageServer server(on_the_port);
-  const auto error = server.start(context);
-  ASSERT_FALSE(error) << *error;
+  const auto started = server.start(context);
+  ASSERT_TRUE(started) << started.error();
   const auto r = raw_exchange(port, raw_request("GET", "/"));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200);
@@ -399,7 +405,7 @@ TEST(PageServerWithoutStartPage, AnswersStatus500WithAnEmptyBody) {
   static const manifest::EmbeddedTable table{1, pilots, slots};
   auto context = manifest::generated::inner(table);
   server::PageServer server(on_the_port);
-  ASSERT_FALSE(server.start(context));
+  ASSERT_TRUE(server.start(context));
 
   auto missing = raw_exchange(port, raw_request("GET", "/spaces/abc"));
   ASSERT_TRUE(missing);
@@ -454,7 +460,7 @@ TEST(PageServerWithALargeFile, SendsItWholeAndEndsABrokenOneShortOfItsLength) {
   const auto& script = front.script;
   auto context = front.context();
   server::PageServer server(on_the_port);
-  ASSERT_FALSE(server.start(context));
+  ASSERT_TRUE(server.start(context));
 
   const auto big = raw_exchange(port, raw_request("GET", "/big.js"));
   ASSERT_TRUE(big);
@@ -485,7 +491,7 @@ TEST(PageServerWithALargeFile, AClientThatDoesNotReadHoldsUpNobody) {
   server::ConnectionLimits limits;
   limits.write_time = 60s;
   server::PageServer server({"localhost", port, limits});
-  ASSERT_FALSE(server.start(context));
+  ASSERT_TRUE(server.start(context));
 
   RawConnection stalled(port);
   const auto request = raw_request("GET", "/big.js");

@@ -23,14 +23,15 @@ struct Desktop {
 class RecordingLauncher : public opener::Launcher {
  public:
   explicit RecordingLauncher(Desktop& desktop) : desktop_(desktop) {}
-  std::optional<std::string> open(const std::string& url) override {
+  base::Result<> open(const std::string& url) override {
     desktop_.opened.push_back(url);
-    return desktop_.open_error;
+    if (desktop_.open_error) return base::fail(*desktop_.open_error);
+    return {};
   }
   void open_in_background(const std::string& url) override { desktop_.opened_in_background.push_back(url); }
-  std::optional<std::string> open_with(const std::string& url, const std::string& app) override {
+  base::Result<> open_with(const std::string& url, const std::string& app) override {
     desktop_.opened_with.push_back(app + " " + url);
-    return std::nullopt;
+    return {};
   }
   bool show_items(const std::vector<std::string>& file_uris) override {
     if (!desktop_.file_manager) return false;
@@ -48,11 +49,11 @@ class Opener : public testing::Test {
     for (const char* url : {"mailto:*", "tel:*", "http://*", "https://*"}) {
       authority_.allow_in_scope("opener:open_url", {{"url", url}});
     }
-    ASSERT_FALSE(plugin_.initialize({info_, authority_}));
+    ASSERT_TRUE(plugin_.initialize({info_, authority_}));
     commands_ = plugin_.commands();
   }
 
-  shell::Outcome run(const std::string& name, Json args) {
+  shell::Answer run(const std::string& name, Json args) {
     return commands_.at(name).handler(shell::Call{args, nullptr});
   }
 
@@ -66,7 +67,7 @@ class Opener : public testing::Test {
 TEST_F(Opener, HandsAddressesInItsScopeToTheDefaultHandlerAndRefusesTheRest) {
   for (const char* url : {"https://example.com/docs/page?x=1&y=two", "http://example.org/", "mailto:someone@example.com",
                           "tel:+44 20 7946 0000"}) {
-    EXPECT_TRUE(run("open_url", {{"url", url}}).succeeded()) << url;
+    EXPECT_TRUE(run("open_url", {{"url", url}}).ok()) << url;
   }
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", " https://example.com", "ftp://example.com/",
                           "HTTPS://EXAMPLE.COM/"}) {
@@ -93,9 +94,9 @@ TEST_F(Opener, OpensWithAnApplicationOnlyWhenThePermissionTablesListIt) {
   EXPECT_TRUE(desktop_.opened.empty());
 
   authority_.allow_in_scope("opener:open_url", {{"with", "browser.desktop"}});
-  ASSERT_FALSE(plugin_.initialize({info_, authority_}));
+  ASSERT_TRUE(plugin_.initialize({info_, authority_}));
   commands_ = plugin_.commands();
-  EXPECT_TRUE(run("open_url", {{"url", "https://example.com/"}, {"with", "browser.desktop"}}).succeeded());
+  EXPECT_TRUE(run("open_url", {{"url", "https://example.com/"}, {"with", "browser.desktop"}}).ok());
   EXPECT_EQ(run("open_url", {{"url", "https://example.com/"}, {"with", "browser"}}).error(),
             "Not allowed to open url https://example.com/ with browser");
   EXPECT_EQ(run("open_url", {{"url", "file:///etc/passwd"}, {"with", "browser.desktop"}}).error(),
@@ -120,12 +121,12 @@ class Reveal : public Opener {
 };
 
 TEST_F(Reveal, ShowsFilesOfTheCaptureFolderOrElseOpensTheFolder) {
-  EXPECT_TRUE(run("reveal_item_in_dir", {{"path", (folder_ / "window-7.png").string()}}).succeeded());
-  EXPECT_TRUE(run("reveal_item_in_dir", {{"paths", {(folder_ / "sub" / ".." / "window-7.png").string()}}}).succeeded());
+  EXPECT_TRUE(run("reveal_item_in_dir", {{"path", (folder_ / "window-7.png").string()}}).ok());
+  EXPECT_TRUE(run("reveal_item_in_dir", {{"paths", {(folder_ / "sub" / ".." / "window-7.png").string()}}}).ok());
   EXPECT_EQ(desktop_.shown, (std::vector<std::string>{uri(folder_ / "window-7.png"), uri(folder_ / "window-7.png")}));
 
   desktop_.file_manager = false;
-  EXPECT_TRUE(run("reveal_item_in_dir", {{"path", (folder_ / "window-7.png").string()}}).succeeded());
+  EXPECT_TRUE(run("reveal_item_in_dir", {{"path", (folder_ / "window-7.png").string()}}).ok());
   EXPECT_EQ(desktop_.opened, std::vector<std::string>{uri(folder_)});
 }
 

@@ -29,7 +29,7 @@ class ReadFileAsBase64 : public testing::Test {
     return file;
   }
 
-  shell::Outcome read(const fs::path& path) { return app::read_file_as_base64(path, folder_); }
+  shell::Answer read(const fs::path& path) { return app::read_file_as_base64(path, folder_); }
 
   fs::path root_;
   fs::path folder_;
@@ -44,7 +44,7 @@ class Base64Padding : public ReadFileAsBase64, public testing::WithParamInterfac
 
 TEST_P(Base64Padding, FollowsTheStandardAlphabetAndPadding) {
   const auto answer = read(write(folder_ / "window-1.png", GetParam().bytes));
-  ASSERT_TRUE(answer.succeeded()) << answer.error();
+  ASSERT_TRUE(answer.ok()) << answer.error();
   EXPECT_EQ(answer.value(), GetParam().base64);
 }
 
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReadFileAsBase64, LongFileHasNoLineBreaks) {
   const auto answer = read(write(folder_ / "window-2.png", std::string(100000, 'x')));
-  ASSERT_TRUE(answer.succeeded());
+  ASSERT_TRUE(answer.ok());
   EXPECT_EQ(answer.value().get<std::string>().find('\n'), std::string::npos);
   EXPECT_EQ(answer.value().get<std::string>().size(), 133336u);
 }
@@ -67,14 +67,14 @@ TEST_F(ReadFileAsBase64, DeletedFileGivesTheSystemsTextForErrorTwo) {
   const auto file = write(folder_ / "window-3.png", "x");
   fs::remove(file);
   const auto answer = read(file);
-  ASSERT_FALSE(answer.succeeded());
+  ASSERT_FALSE(answer.ok());
   EXPECT_EQ(answer.error(), "failed to read file: No such file or directory (os error 2)");
 }
 
 TEST_F(ReadFileAsBase64, FolderInsteadOfAFileGivesItsOwnOsError) {
   fs::create_directory(folder_ / "sub");
   const auto answer = read(folder_ / "sub");
-  ASSERT_FALSE(answer.succeeded());
+  ASSERT_FALSE(answer.ok());
   EXPECT_EQ(answer.error(), "failed to read file: Is a directory (os error 21)");
 }
 
@@ -120,7 +120,7 @@ TEST_F(ReadFileAsBase64, RefusesEveryPathOutsideTheCaptureFolder) {
        {outside, folder_ / ".." / "secret.txt", folder_ / "link.png",
         root_ / "data" / "captures-evil" / "x.png", fs::path("/etc/hostname"), folder_}) {
     const auto answer = read(path);
-    ASSERT_FALSE(answer.succeeded()) << path;
+    ASSERT_FALSE(answer.ok()) << path;
     EXPECT_TRUE(answer.error().starts_with("failed to read file: ")) << answer.error();
   }
 }
@@ -145,8 +145,8 @@ TEST_F(ReadFileAsBase64, RelativePathIsRefusedUnlessItLandsInside) {
   const auto here = fs::current_path();
   fs::current_path(root_);
   write(folder_ / "window-5.png", "ok");
-  EXPECT_TRUE(read("data/captures/window-5.png").succeeded());
-  EXPECT_FALSE(read("data/secret.txt").succeeded());
+  EXPECT_TRUE(read("data/captures/window-5.png").ok());
+  EXPECT_FALSE(read("data/secret.txt").ok());
   fs::current_path(here);
 }
 
@@ -154,24 +154,24 @@ TEST_F(ReadFileAsBase64, CaptureFolderReachedThroughALinkStillReadsItsFiles) {
   fs::create_directory_symlink(folder_, root_ / "alias");
   write(folder_ / "window-6.png", "ab");
   const auto answer = app::read_file_as_base64(root_ / "alias" / "window-6.png", root_ / "alias");
-  ASSERT_TRUE(answer.succeeded()) << answer.error();
+  ASSERT_TRUE(answer.ok()) << answer.error();
   EXPECT_EQ(answer.value(), "YWI=");
 }
 
 TEST(DispatchCommand, TakesOnlyItsOwnCommandByExactName) {
   for (const char* name : {"read_file", "READ_FILE_AS_BASE64", "read_file_as_base64 ", ""}) {
-    std::optional<shell::Outcome> answer;
+    std::optional<shell::Answer> answer;
     shell::Invocation call{name, shell::Json{{"path", "/x"}},
-                           shell::Responder([&](shell::Outcome o) { answer = std::move(o); })};
+                           shell::Responder([&](shell::Answer o) { answer = std::move(o); })};
     EXPECT_FALSE(app::invoke_handler_shim(call)) << name;
     EXPECT_FALSE(answer) << name;
   }
 }
 
 TEST(DispatchCommand, RejectsAMissingPathWithTheInvalidArgumentsText) {
-  std::optional<shell::Outcome> answer;
+  std::optional<shell::Answer> answer;
   shell::Invocation call{"read_file_as_base64", shell::Json::object(),
-                         shell::Responder([&](shell::Outcome o) { answer = std::move(o); })};
+                         shell::Responder([&](shell::Answer o) { answer = std::move(o); })};
   EXPECT_TRUE(app::dispatch_command(call));
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->error(),

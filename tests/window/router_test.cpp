@@ -8,7 +8,7 @@
 namespace {
 
 using shell::Json;
-using shell::Outcome;
+using shell::Answer;
 
 constexpr const char* page = "http://localhost:9527/";
 
@@ -39,23 +39,23 @@ struct Bridge {
   Bridge() {
     shell::CommandTable window;
     window["title"] = {shell::Runs::on_main_thread,
-                       [](const shell::Call&) { return Outcome::ok("Brambleworth"); }};
-    window["set_size"] = {shell::Runs::on_main_thread, [](const shell::Call&) { return Outcome::ok(); }};
+                       [](const shell::Call&) { return Answer("Brambleworth"); }};
+    window["set_size"] = {shell::Runs::on_main_thread, [](const shell::Call&) { return Answer(nullptr); }};
     router.add_group("window", std::move(window));
     shell::CommandTable shots;
     shots["list_windows"] = {shell::Runs::on_workers, [](const shell::Call& call) {
-                               return Outcome::ok(Json{{"echo", call.args}});
+                               return Answer(Json{{"echo", call.args}});
                              }};
     router.add_group("screenshots", std::move(shots));
   }
 
   // Routes one call and waits for its answer, wherever it is given.
-  Outcome call(const std::string& command, const std::string& label = "main",
+  Answer call(const std::string& command, const std::string& label = "main",
                const std::string& url = page, Json args = Json::object()) {
-    std::promise<Outcome> answer;
+    std::promise<Answer> answer;
     auto future = answer.get_future();
     router.route({command, std::move(args),
-                  shell::Responder([&answer](Outcome o) { answer.set_value(std::move(o)); })},
+                  shell::Responder([&answer](Answer o) { answer.set_value(std::move(o)); })},
                  label, url, nullptr);
     return future.get();
   }
@@ -64,28 +64,28 @@ struct Bridge {
 TEST(Router, RunsAGrantedCommandAndAnswersWithItsValue) {
   Bridge bridge;
   const auto answer = bridge.call("window:title");
-  ASSERT_TRUE(answer.succeeded());
+  ASSERT_TRUE(answer.ok());
   EXPECT_EQ(answer.value(), "Brambleworth");
 }
 
 TEST(Router, RunsWorkerCommandsOffTheCallingThreadWithTheirArguments) {
   Bridge bridge;
   const auto answer = bridge.call("screenshots:list_windows", "main", page, Json{{"id", 7}});
-  ASSERT_TRUE(answer.succeeded());
+  ASSERT_TRUE(answer.ok());
   EXPECT_EQ(answer.value()["echo"]["id"], 7);
 }
 
 TEST(Router, PassesOwnCommandsToTheInvokeHandler) {
   Bridge bridge;
   const auto answer = bridge.call("read_file_as_base64");
-  ASSERT_TRUE(answer.succeeded());
+  ASSERT_TRUE(answer.ok());
   EXPECT_EQ(answer.value(), "own answer");
 }
 
 TEST(Router, UnknownOwnCommandIsNotFoundAndNeverReachesTheHandler) {
   Bridge bridge;
   const auto answer = bridge.call("read_file");
-  ASSERT_FALSE(answer.succeeded());
+  ASSERT_FALSE(answer.ok());
   EXPECT_EQ(answer.error(), "Command read_file not found");
   EXPECT_TRUE(bridge.own_calls.empty());
 }
@@ -112,7 +112,7 @@ TEST_P(RefusedCaller, CanCallNothing) {
   const auto& caller = GetParam();
   for (const char* command : {"read_file_as_base64", "window:title", "screenshots:list_windows"}) {
     const auto answer = bridge.call(command, caller.label, caller.url);
-    ASSERT_FALSE(answer.succeeded()) << command << " from " << caller.url;
+    ASSERT_FALSE(answer.ok()) << command << " from " << caller.url;
     EXPECT_EQ(answer.error(), std::string("Command ") + command + " not allowed by ACL");
   }
   EXPECT_TRUE(bridge.own_calls.empty());
@@ -128,19 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Router, OwnContentGrantAdmitsTheShellsOwnScheme) {
   Bridge bridge;
-  EXPECT_TRUE(bridge.call("window:title", "main", "brambleworth://localhost/index.html").succeeded());
+  EXPECT_TRUE(bridge.call("window:title", "main", "brambleworth://localhost/index.html").ok());
 }
 
 TEST(Responder, DroppedWithoutAnAnswerRejects) {
-  std::optional<Outcome> seen;
-  { shell::Responder responder([&](Outcome o) { seen = std::move(o); }); }
+  std::optional<Answer> seen;
+  { shell::Responder responder([&](Answer o) { seen = std::move(o); }); }
   ASSERT_TRUE(seen);
-  EXPECT_FALSE(seen->succeeded());
+  EXPECT_FALSE(seen->ok());
 }
 
 TEST(Responder, AnswersOnlyOnce) {
   int answers = 0;
-  shell::Responder responder([&](Outcome) { ++answers; });
+  shell::Responder responder([&](Answer) { ++answers; });
   responder.resolve(1);
   responder.reject("late");
   EXPECT_EQ(answers, 1);
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected a string"}));
 
 TEST(U32Argument, RefusesNegativeAndOversizedNumbers) {
-  EXPECT_EQ(*shell::u32_arg(Json{{"id", 42}}, "id", "screenshots:capture_window"), 42u);
+  EXPECT_EQ(shell::u32_arg(Json{{"id", 42}}, "id", "screenshots:capture_window").value(), 42u);
   EXPECT_EQ(shell::u32_arg(Json{{"id", -1}}, "id", "c").error(),
             "invalid args `id` for command `c`: invalid value: integer `-1`, expected u32");
   EXPECT_FALSE(shell::u32_arg(Json{{"id", 4294967296}}, "id", "c"));

@@ -28,15 +28,15 @@ class DeskScreens : public capture::Screens {
   explicit DeskScreens(Desk& desk) : desk_(desk) {}
   std::vector<capture::WindowInfo> windows() override { return desk_.windows; }
   std::vector<capture::MonitorInfo> monitors() override { return desk_.monitors; }
-  capture::OrError<capture::RgbaImage> grab_window(std::uint32_t id) override { return image(id); }
-  capture::OrError<capture::RgbaImage> grab_monitor(const capture::MonitorInfo& monitor) override {
+  base::Result<capture::RgbaImage> grab_window(std::uint32_t id) override { return image(id); }
+  base::Result<capture::RgbaImage> grab_monitor(const capture::MonitorInfo& monitor) override {
     return image(monitor.id);
   }
 
  private:
   // A 2 × 1 picture: the source's id in red, the desk's shade in green.
-  capture::OrError<capture::RgbaImage> image(std::uint32_t id) {
-    if (desk_.grab_error) return *desk_.grab_error;
+  base::Result<capture::RgbaImage> image(std::uint32_t id) {
+    if (desk_.grab_error) return base::fail(*desk_.grab_error);
     const auto red = static_cast<std::uint8_t>(id);
     return capture::RgbaImage{2, 1, {red, desk_.shade, 0, 255, red, desk_.shade, 0, 255}};
   }
@@ -46,9 +46,9 @@ class DeskScreens : public capture::Screens {
 class DeskSource : public capture::ScreenSource {
  public:
   explicit DeskSource(Desk& desk) : desk_(desk) {}
-  capture::OrError<std::unique_ptr<capture::Screens>> connect() override {
+  base::Result<std::unique_ptr<capture::Screens>> connect() override {
     ++desk_.connections;
-    if (desk_.connect_error) return *desk_.connect_error;
+    if (desk_.connect_error) return base::fail(*desk_.connect_error);
     return std::unique_ptr<capture::Screens>(std::make_unique<DeskScreens>(desk_));
   }
 
@@ -66,13 +66,13 @@ class Screenshots : public testing::Test {
                      {8, "Notes", "editor", false},
                      {9, "Hidden", "editor", true}};
     desk_.monitors = {{3, "HDMI-1", 0, 0, 1920, 1080}};
-    ASSERT_FALSE(plugin_.initialize({info_, authority_}));
+    ASSERT_TRUE(plugin_.initialize({info_, authority_}));
     commands_ = plugin_.commands();
     folder_ = capture::capture_folder(info_.identifier);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  shell::Outcome run(const std::string& name, Json args = Json::object()) {
+  shell::Answer run(const std::string& name, Json args = Json::object()) {
     return commands_.at(name).handler(shell::Call{args, nullptr});
   }
 
@@ -86,7 +86,7 @@ class Screenshots : public testing::Test {
 
 TEST_F(Screenshots, ListsWindowsThatAreNotMinimisedNamedByTheirApplication) {
   const auto list = run("list_windows");
-  ASSERT_TRUE(list.succeeded()) << list.error();
+  ASSERT_TRUE(list.ok()) << list.error();
   EXPECT_EQ(list.value(), Json::parse(R"([
     {"id": 7, "name": "brambleworth - Brambleworth", "title": "Brambleworth", "appName": "brambleworth"},
     {"id": 8, "name": "editor - Notes", "title": "Notes", "appName": "editor"}])"));
@@ -100,7 +100,7 @@ TEST_F(Screenshots, ListsMonitorsByIdAndName) {
 
 TEST_F(Screenshots, CapturesAWindowToItsFileInTheCaptureFolderReplacingTheLastOne) {
   const auto first = run("capture_window", {{"id", 8}});
-  ASSERT_TRUE(first.succeeded()) << first.error();
+  ASSERT_TRUE(first.ok()) << first.error();
   EXPECT_EQ(first.value(), (folder_ / "window-8.png").string());
   const std::string before = desktop::read_file(folder_ / "window-8.png");
   EXPECT_EQ(before.substr(1, 3), "PNG");
@@ -134,7 +134,7 @@ TEST_F(Screenshots, RefusesWhatCannotBeCapturedWithItsText) {
   };
   for (const auto& c : cases) {
     const auto answer = run(c.command, c.args);
-    ASSERT_FALSE(answer.succeeded()) << c.command << " " << c.args.dump();
+    ASSERT_FALSE(answer.ok()) << c.command << " " << c.args.dump();
     EXPECT_EQ(answer.error(), c.error) << c.command << " " << c.args.dump();
   }
   EXPECT_FALSE(fs::exists(folder_));
@@ -156,12 +156,12 @@ TEST_F(Screenshots, EachCommandUsesAConnectionOfItsOwn) {
 }
 
 TEST_F(Screenshots, DeletesOneCaptureOrTheWholeFolderAndSaysWhenNothingIsThere) {
-  ASSERT_TRUE(run("capture_window", {{"id", 7}}).succeeded());
-  ASSERT_TRUE(run("capture_monitor", {{"id", 3}}).succeeded());
-  EXPECT_TRUE(run("delete_window_capture", {{"id", 7}}).succeeded());
+  ASSERT_TRUE(run("capture_window", {{"id", 7}}).ok());
+  ASSERT_TRUE(run("capture_monitor", {{"id", 3}}).ok());
+  EXPECT_TRUE(run("delete_window_capture", {{"id", 7}}).ok());
   EXPECT_EQ(run("delete_window_capture", {{"id", 7}}).error(), "No such file or directory (os error 2)");
   EXPECT_TRUE(fs::exists(folder_ / "monitor-3.png"));
-  EXPECT_TRUE(run("delete_all").succeeded());
+  EXPECT_TRUE(run("delete_all").ok());
   EXPECT_FALSE(fs::exists(folder_));
   EXPECT_EQ(run("delete_all").error(), "No such file or directory (os error 2)");
   EXPECT_EQ(run("delete_monitor_capture", {{"id", 3}}).error(), "No such file or directory (os error 2)");

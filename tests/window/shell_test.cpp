@@ -26,9 +26,10 @@ class Recorder : public shell::Plugin {
   Recorder(std::string name, std::vector<std::string>& log, std::optional<std::string> error = std::nullopt)
       : name_(std::move(name)), log_(log), error_(std::move(error)) {}
   std::string name() const override { return name_; }
-  std::optional<std::string> initialize(const shell::PluginSetup&) override {
+  base::Result<> initialize(const shell::PluginSetup&) override {
     log_.push_back(name_);
-    return error_;
+    if (error_) return base::fail(*error_);
+    return {};
   }
 
  private:
@@ -53,10 +54,10 @@ TEST(Builder, InitialisesPluginsInOrderAndAFailureEndsStartUpWith101) {
 TEST(Builder, FailingSetupHookEndsTheLoopWith101AndItsMessage) {
   int runs = 0;
   shell::Builder builder;
-  builder.setup([&](shell::App& app) -> std::optional<std::string> {
+  builder.setup([&](shell::App& app) -> base::Result<> {
     ++runs;
     const shell::WindowOptions options{.label = "main", .url = "http://127.0.0.1:1/", .title = "Twice"};
-    if (auto error = app.create_window(options)) return error;
+    if (auto opened = app.create_window(options); !opened) return opened;
     return app.create_window(options);  // the label is taken now
   });
   testing::internal::CaptureStderr();
@@ -93,8 +94,8 @@ class X11OnDisplay : public testing::Test {
 
   void SetUp() override {
     auto screens = capture::X11Screens::connect();
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<capture::X11Screens>>(screens));
-    screens_ = std::move(std::get<std::unique_ptr<capture::X11Screens>>(screens));
+    ASSERT_TRUE(screens) << screens.error();
+    screens_ = std::move(screens).value();
   }
 
   std::optional<capture::WindowInfo> listed(std::uint32_t id) {
@@ -121,8 +122,8 @@ bool viewable_on_gtk_connection(GtkWidget* window) {
 TEST_F(X11OnDisplay, AnXErrorIsAnsweredAsAFailureAndTheProcessGoesOn) {
   for (std::uint32_t bogus : {0x7ffffffu, 1u, 0xffffffffu}) {
     const auto grabbed = screens_->grab_window(bogus);
-    ASSERT_TRUE(std::holds_alternative<std::string>(grabbed));
-    EXPECT_EQ(std::get<std::string>(grabbed), "Window not found");
+    ASSERT_FALSE(grabbed);
+    EXPECT_EQ(grabbed.error(), "Window not found");
   }
   // GTK's own connection still works after errors on ours: the server
   // answers it about a window GTK has just mapped.
@@ -146,9 +147,9 @@ TEST_F(X11OnDisplay, ListsAManagedWindowWithItsTitleAndGrabsItsPixelsUntilItIsMi
   EXPECT_FALSE(shown.app_name.empty());
   EXPECT_FALSE(shown.minimized);
   const auto grabbed = screens_->grab_window(id);
-  ASSERT_TRUE(std::holds_alternative<capture::RgbaImage>(grabbed)) << std::get<std::string>(grabbed);
-  EXPECT_EQ(std::get<capture::RgbaImage>(grabbed).width, 300u);
-  EXPECT_EQ(std::get<capture::RgbaImage>(grabbed).height, 200u);
+  ASSERT_TRUE(grabbed) << grabbed.error();
+  EXPECT_EQ(grabbed.value().width, 300u);
+  EXPECT_EQ(grabbed.value().height, 200u);
 
   gtk_window_iconify(GTK_WINDOW(window));
   EXPECT_TRUE(spin_until([&] {
