@@ -1,5 +1,5 @@
-import { describe, expect, it } from 'vitest';
-import { isProviderAddress } from './providerAddress';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { isProviderAddress, leaveForProvider } from './providerAddress';
 
 const STANDIN = ['http://127.0.0.1:8787'];
 
@@ -28,5 +28,25 @@ describe('isProviderAddress', () => {
 
   it('accepts the stand-in service in the stand-in build the tests run', () => {
     expect(isProviderAddress('http://127.0.0.1:8787/__standin/provider/portal/x')).toBe(true);
+  });
+});
+
+describe('leaveForProvider', () => {
+  afterEach(() => {
+    delete window.__BRAMBLEWORTH__;
+    vi.restoreAllMocks();
+  });
+
+  it("hands the address to the shell's opener rather than navigating the window, once", async () => {
+    const invoke = vi.fn().mockResolvedValue(null);
+    window.__BRAMBLEWORTH__ = { invoke };
+    const assign = vi.fn();
+    vi.spyOn(window, 'location', 'get').mockReturnValue({ ...window.location, assign });
+    const address = 'https://checkout.stripe.com/c/pay/cs_shell';
+    leaveForProvider(address, 'Failed to create checkout session');
+    leaveForProvider(address, 'Failed to create checkout session');
+    await vi.waitFor(() => expect(invoke).toHaveBeenCalledWith('opener:open_url', { url: address }));
+    expect(invoke).toHaveBeenCalledTimes(1);
+    expect(assign).not.toHaveBeenCalled();
   });
 });

@@ -1,5 +1,6 @@
 import toast from 'react-hot-toast';
 import { buildMode, settings } from '../../foundation/config';
+import { openExternalUrl } from '../../foundation/opener';
 
 // The one place that sends the window to the payment provider. The page holds
 // the shell's bridge grants, so a script or data address in a reply must never
@@ -23,14 +24,17 @@ export function isProviderAddress(
 }
 
 // Each address is followed once in a page's life. Where the window does not
-// leave (inside the shell, outside addresses go to the system's browser and
-// the application stays), the last checkout is still in the store, and every
-// later visit of a screen that watches it would otherwise open it again.
+// leave (inside the shell the address goes to the system's browser through
+// the opener command, since the window opens no outside page that a click did
+// not start, and the service's answer comes after the click), the last
+// checkout is still in the store, and every later visit of a screen that
+// watches it would otherwise open it again.
 const followed = new Set<string>();
 
 /**
- * Sends the window to a provider address the service returned, or shows the
- * operation's failure text when the address is not one to follow.
+ * Sends the window (inside the shell, the system's browser) to a provider
+ * address the service returned, or shows the operation's failure text when
+ * the address is not one to follow.
  */
 export function leaveForProvider(address: unknown, failureText: string): void {
   if (!isProviderAddress(address)) {
@@ -39,5 +43,5 @@ export function leaveForProvider(address: unknown, failureText: string): void {
   }
   if (followed.has(address)) return;
   followed.add(address);
-  window.location.assign(address);
+  void openExternalUrl(address, { webTarget: '_self' });
 }
