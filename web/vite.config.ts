@@ -33,11 +33,15 @@ function standinPublicFiles(): Plugin {
   };
 }
 
+/** Where the product build writes the files that the shell embeds. */
+export const PRODUCT_DIST_DIR = `${import.meta.dirname}/../dist`;
+
 /** Where the product build records its entry chunk, beside the build's other products rather than in dist/ (which is embedded). */
 export const ENTRY_CHUNK_STATS = `${import.meta.dirname}/../build/entry-chunk.json`;
 
-// Records the product build's entry chunk, its size and its modules with their
-// rendered sizes, for the entry budget check (scripts/checkEntryBudget.ts).
+// Records the product build's entry chunk, its file name and its modules with
+// their rendered sizes, for the entry budget check (scripts/checkEntryBudget.ts),
+// which measures the file itself as written to dist/.
 function entryChunkStats(): Plugin {
   return {
     name: 'brambleworth-entry-chunk-stats',
@@ -49,7 +53,7 @@ function entryChunkStats(): Plugin {
         .map(([id, module]) => ({ id: relative(import.meta.dirname, id), renderedLength: module.renderedLength }))
         .sort((a, b) => b.renderedLength - a.renderedLength);
       mkdirSync(dirname(ENTRY_CHUNK_STATS), { recursive: true });
-      writeFileSync(ENTRY_CHUNK_STATS, JSON.stringify({ file: entry.fileName, bytes: Buffer.byteLength(entry.code), modules }, null, 1));
+      writeFileSync(ENTRY_CHUNK_STATS, JSON.stringify({ file: entry.fileName, modules }, null, 1));
     },
   };
 }
@@ -59,7 +63,7 @@ export default defineConfig({
   root: import.meta.dirname,
   plugins: [react(), outsideServiceSeams(), standinPublicFiles(), entryChunkStats()],
   build: {
-    outDir: '../dist',
+    outDir: PRODUCT_DIST_DIR,
     emptyOutDir: true,
     assetsDir: 'assets',
   },
