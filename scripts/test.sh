@@ -30,11 +30,7 @@ step "Native tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 step "End-to-end tests"
-if (cd web && npm pkg get scripts.e2e | grep -q '^{}$'); then
-  echo "web/package.json has no e2e script yet: end-to-end tests skipped"
-else
-  (cd web && npm run e2e --if-present)
-fi
+(cd web && npm run e2e)
 
 step "Run command"
 tests/with-own-net.sh xvfb-run -a -s "-screen 0 1280x800x24" tests/run/run_command_test.sh
