@@ -11,6 +11,7 @@
 # measures inside a network namespace of its own. Results: bench/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/use-project-node.sh
 root=$PWD
 duration=${1:-10}
 

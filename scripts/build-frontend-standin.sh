@@ -7,6 +7,7 @@
 #                                            (the run command)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/use-project-node.sh
 
 stamp=build/dist-standin.stamp
 # A deleted file shows as its folder's newer time. Every node_modules is left

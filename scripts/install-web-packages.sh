@@ -7,6 +7,7 @@
 #                                      one the stamp names (the run command)
 set -euo pipefail
 cd "$(dirname "$0")/../web"
+source ../scripts/use-project-node.sh
 
 stamp=node_modules/.package-lock.sha256
 lock_hash=$(sha256sum package-lock.json | cut -d' ' -f1)

@@ -24,8 +24,9 @@ for entry in "8787:the stand-in service" "9527:the window's page server"; do
   fi
 done
 
-step "Installing system packages"
+step "Installing system packages and Node.js"
 ./scripts/install-deps.sh
+source scripts/use-project-node.sh
 
 step "Installing front-end packages"
 ./scripts/install-web-packages.sh --if-changed

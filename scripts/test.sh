@@ -8,8 +8,9 @@ jobs=$(nproc)
 
 step() { printf '\n==> %s\n' "$*"; }
 
-step "Installing system packages"
+step "Installing system packages and Node.js"
 ./scripts/install-deps.sh
+source scripts/use-project-node.sh
 
 step "Installing front-end packages"
 ./scripts/install-web-packages.sh

@@ -13,6 +13,7 @@
 # Results: bench/results/. It is not a test and never fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/use-project-node.sh
 seconds=${1:-30}
 
 (cd web && npm run build:standin >/dev/null 2>&1)

@@ -15,6 +15,7 @@
 # Results: bench/results/exports-<time>.txt.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/use-project-node.sh
 root=$PWD
 (cd web && npm run build:standin >/dev/null)
 mkdir -p bench/results

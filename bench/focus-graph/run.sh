@@ -14,6 +14,7 @@
 # build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/use-project-node.sh
 seconds=${1:-10}
 
 (cd web && npm run build:standin >/dev/null 2>&1)

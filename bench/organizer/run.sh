@@ -8,6 +8,7 @@
 # bench/results/organizer-<time>.txt.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/use-project-node.sh
 mkdir -p bench/results
 out=bench/results/organizer-$(date -u +%Y%m%dT%H%M%SZ).txt
 web/node_modules/.bin/tsx bench/organizer/similarSpaces.ts | tee "$out"

@@ -9,6 +9,7 @@
 # Results: bench/results/spaces-list-<time>.txt (and on standard output).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/use-project-node.sh
 mkdir -p bench/results
 out=bench/results/spaces-list-$(date -u +%Y%m%dT%H%M%SZ).txt
 (cd web && npx vitest bench --run --config bench/vitest.config.ts) | tee "$out"

@@ -8,6 +8,7 @@
 #   e2e/run.sh <vitest args>   one shard with those arguments (files, -t ...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source ../scripts/use-project-node.sh
 
 if [ ! -f ../build/dist-standin/index.html ]; then
   echo "build/dist-standin is missing: run 'npm run build:standin' first" >&2
