@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by every script that runs node, npm or npx: puts the project's own
 # Node.js first on PATH when install-deps.sh has installed one into
 # .tools/node (it does so only on a machine without Node.js 20.19 or newer
