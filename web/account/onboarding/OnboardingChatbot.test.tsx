@@ -1,4 +1,4 @@
-import { act, fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
@@ -31,7 +31,7 @@ async function openChat() {
     preloadedState: { user: { currentUser: IVO, isLoading: false, error: null } },
   });
   await screen.findByRole('button', { name: 'Join Organization: Acme' });
-  await vi.waitFor(() => expect(seen.some((r) => r.method === 'PUT')).toBe(true));
+  await waitFor(() => expect(seen.some((r) => r.method === 'PUT')).toBe(true));
   vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
   return rendered;
 }

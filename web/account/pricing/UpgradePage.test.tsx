@@ -1,4 +1,4 @@
-import { screen, within } from '@testing-library/react';
+import { screen, waitFor, within } from '@testing-library/react';
 import { StrictMode } from 'react';
 import toast from 'react-hot-toast';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
@@ -70,7 +70,7 @@ async function openPage(route = '/upgrade') {
     { route },
   );
   await screen.findByRole('article', { name: 'Team' });
-  await vi.waitFor(() => expect(rendered.store.getState().billing.subscription).toEqual(subscription ?? null));
+  await waitFor(() => expect(rendered.store.getState().billing.subscription).toEqual(subscription ?? null));
   // The first status answer of a page logs "subscription_created"; the tests look at what follows.
   support.events.length = 0;
   return rendered;
@@ -174,7 +174,7 @@ describe('plan changes', () => {
     expect(screen.getByRole('button', { name: 'Monthly' })).toBeDisabled();
     expect(support.events).toEqual(['checkout_initiated']);
     answerCheckout();
-    await vi.waitFor(() => expect(provider.leave).toHaveBeenCalledWith('https://pay.test/cs', 'Failed to create checkout session'));
+    await waitFor(() => expect(provider.leave).toHaveBeenCalledWith('https://pay.test/cs', 'Failed to create checkout session'));
     expect(requests('POST', 'billing/checkout')).toEqual([{ priceId: 'team_m', additionalUserCount: 0 }]);
     expect(screen.queryByRole('dialog')).toBeNull();
   });
@@ -191,7 +191,7 @@ describe('plan changes', () => {
     ).toBeInTheDocument();
     await user.click(within(confirm).getByRole('button', { name: 'Update Plan' }));
     expect(screen.queryByRole('dialog')).toBeNull();
-    await vi.waitFor(() => expect(support.events).toEqual(['subscription_downgraded']));
+    await waitFor(() => expect(support.events).toEqual(['subscription_downgraded']));
     expect(requests('POST', 'billing/update')).toEqual([
       { basePriceId: 'pro_m', additionalPriceId: null, additionalUserCount: null, updateMode: 'UPDATE_BASE_PLAN' },
     ]);
@@ -203,8 +203,8 @@ describe('plan changes', () => {
     const { user } = await openPage();
     await user.click(cardButton('Pro'));
     await user.click(screen.getByRole('button', { name: 'Update Plan' }));
-    await vi.waitFor(() => expect(toast.error).toHaveBeenCalledWith('nope'));
-    await vi.waitFor(() => expect(requests('GET', 'billing/subscription')).toHaveLength(2));
+    await waitFor(() => expect(toast.error).toHaveBeenCalledWith('nope'));
+    await waitFor(() => expect(requests('GET', 'billing/subscription')).toHaveLength(2));
     expect(support.events).toEqual([]);
   });
 
@@ -219,7 +219,7 @@ describe('plan changes', () => {
       ),
     ).toBeInTheDocument();
     await user.click(within(confirm).getByRole('button', { name: 'Cancel Subscription' }));
-    await vi.waitFor(() => expect(support.events).toEqual(['subscription_cancelled']));
+    await waitFor(() => expect(support.events).toEqual(['subscription_cancelled']));
     expect(requests('POST', 'billing/cancel')).toEqual([{ cancelAtPeriodEnd: true }]);
   });
 
@@ -244,12 +244,12 @@ describe('plan changes', () => {
 describe('the discount address', () => {
   it('from Hobby starts exactly one checkout of Pro yearly with the code, and keeps the code for later checkouts', async () => {
     const { user } = await openPage('/upgrade?discount=HALF%2050');
-    await vi.waitFor(() => expect(requests('POST', 'billing/checkout')).toHaveLength(1));
+    await waitFor(() => expect(requests('POST', 'billing/checkout')).toHaveLength(1));
     expect(requests('POST', 'billing/checkout')).toEqual([{ priceId: 'pro_y', promoCode: 'HALF 50', additionalUserCount: 0 }]);
     expect(screen.getByRole('button', { name: /Yearly/ })).toHaveAttribute('aria-pressed', 'true');
-    await vi.waitFor(() => expect(cardButton('Team')).toBeEnabled());
+    await waitFor(() => expect(cardButton('Team')).toBeEnabled());
     await user.click(cardButton('Team'));
-    await vi.waitFor(() => expect(requests('POST', 'billing/checkout')).toHaveLength(2));
+    await waitFor(() => expect(requests('POST', 'billing/checkout')).toHaveLength(2));
     expect(requests('POST', 'billing/checkout')[1]).toEqual({ priceId: 'team_y', promoCode: 'HALF 50', additionalUserCount: 0 });
   });
 
@@ -262,7 +262,7 @@ describe('the discount address', () => {
   it('from Pro says the plan is already held', async () => {
     subscription = on(PRO, 'pro_m');
     await openPage('/upgrade?discount=HALF');
-    await vi.waitFor(() => expect(toast.error).toHaveBeenCalledTimes(1));
+    await waitFor(() => expect(toast.error).toHaveBeenCalledTimes(1));
     expect(toast.error).toHaveBeenCalledWith('You are already subscribed to this plan');
   });
 });

@@ -1,4 +1,4 @@
-import { screen, within } from '@testing-library/react';
+import { act, screen, waitFor, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
@@ -43,8 +43,10 @@ describe('seats mode', () => {
   const subscription: Subscription = { priceId: 'team_m', plan: TEAM, userSeats: 6, status: 'active' };
   const seatsMode = () => renderDialog({ isUpdate: true, updateMode: 'UPDATE_USER_SEATS', currentSubscription: subscription });
 
-  it('starts at the seats paid and introduces the current plan', () => {
+  it('starts at the seats paid and introduces the current plan', async () => {
     seatsMode();
+    // The focused "Update Subscription" button starts its focus ripple a moment after the dialog opens.
+    await act(async () => {});
     expect(count()).toBe('6');
     expect(
       within(dialog()).getByText(
@@ -84,7 +86,7 @@ describe('seats mode', () => {
     await user.click(within(dialog()).getByRole('button', { name: 'Add a seat' }));
     await user.click(within(dialog()).getByRole('button', { name: 'Update Subscription' }));
     expect(closeModal).toHaveBeenCalledTimes(1);
-    await vi.waitFor(() =>
+    await waitFor(() =>
       expect(requestBodies('billing/update')).toEqual([
         { additionalPriceId: 'seat_m', additionalUserCount: 4, basePriceId: 'team_m', updateMode: 'UPDATE_USER_SEATS' },
       ]),
@@ -111,7 +113,7 @@ describe('checkout mode', () => {
     expect(line('Total')).toBe('Total$999.80');
     await user.click(within(dialog()).getByRole('button', { name: 'Update Subscription' }));
     expect(support.events).toEqual(['checkout_initiated']);
-    await vi.waitFor(() => expect(store.getState().billing.checkoutSession).toEqual({ url: 'https://pay.test/1' }));
+    await waitFor(() => expect(store.getState().billing.checkoutSession).toEqual({ url: 'https://pay.test/1' }));
     expect(requestBodies('billing/checkout')).toEqual([{ priceId: 'team_y', additionalUserCount: 2 }]);
   });
 });
@@ -130,11 +132,11 @@ describe('plan-change mode', () => {
     const { user } = planChange();
     await user.click(within(dialog()).getByRole('button', { name: 'Add a seat' }));
     await user.click(within(dialog()).getByRole('button', { name: 'Update Subscription' }));
-    await vi.waitFor(() => expect(seen.some((r) => r.url === serviceUrl('billing/subscription'))).toBe(true));
+    await waitFor(() => expect(seen.some((r) => r.url === serviceUrl('billing/subscription'))).toBe(true));
     expect(requestBodies('billing/update')).toEqual([
       { additionalPriceId: 'seat_m', additionalUserCount: 1, basePriceId: 'team_m', updateMode: 'UPDATE_BASE_PLAN' },
     ]);
-    await vi.waitFor(() => expect(support.events).toEqual(events));
+    await waitFor(() => expect(support.events).toEqual(events));
   });
 
   it('refuses without a plan', async () => {

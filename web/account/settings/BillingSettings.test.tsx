@@ -1,4 +1,4 @@
-import { screen } from '@testing-library/react';
+import { screen, waitFor } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
@@ -48,7 +48,7 @@ describe('the billing section', () => {
     expect(screen.getByText('$20/month')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Update Plan' })).toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Manage Subscription' })).toBeInTheDocument();
-    await vi.waitFor(() => expect(calls('billing/payments')).toHaveLength(2));
+    await waitFor(() => expect(calls('billing/payments')).toHaveLength(2));
     expect(calls('billing/subscription')).toHaveLength(2);
     expect(calls('billing/payments')).toEqual(['billing/payments?limit=10&offset=0', 'billing/payments?limit=10&offset=0']);
     expect(calls('billing/plans')).toHaveLength(1);
@@ -83,7 +83,7 @@ describe('the billing section', () => {
     statusReply = () => new Promise<Response>((resolve) => (answer = () => resolve(HttpResponse.json({ success: true, data: {} }))));
     openSection();
     expect(await screen.findByText('Loading billing information...')).toBeInTheDocument();
-    await vi.waitFor(() => expect(answer).toBeDefined());
+    await waitFor(() => expect(answer).toBeDefined());
     answer();
     expect(await screen.findByText('No subscription yet.')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Update Plan' })).toBeInTheDocument();
@@ -102,7 +102,7 @@ describe('the billing section', () => {
   it('opens the seats dialog in the cycle of the subscription, found in the plan list it loads', async () => {
     statusReply = answerWith({ id: 'sub-1', priceId: 'team_y', status: 'active', plan: TEAM, userSeats: 3 });
     const { user, store } = openSection();
-    await vi.waitFor(() => expect(store.getState().billing.availablePlans).toHaveLength(2));
+    await waitFor(() => expect(store.getState().billing.availablePlans).toHaveLength(2));
     await user.click(await screen.findByRole('button', { name: 'Update Seats' }));
     const dialog = await screen.findByRole('dialog', { name: 'Update Extra Seats' });
     expect(dialog).toHaveTextContent('You current plan is Team: $600 / year');

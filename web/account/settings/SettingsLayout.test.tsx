@@ -1,4 +1,4 @@
-import { screen, within } from '@testing-library/react';
+import { screen, waitFor, within } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { Route, Routes, useLocation } from 'react-router';
 import { settings } from '../../foundation/config';
@@ -129,7 +129,7 @@ describe('the general information', () => {
   it('keeps saying the profile is loading when its request fails', async () => {
     profileAnswer = () => HttpResponse.json({ error: 'down' }, { status: 500 });
     const { store } = openSettings('/settings/general');
-    await vi.waitFor(() => expect(store.getState().user.error).not.toBeNull());
+    await waitFor(() => expect(store.getState().user.error).not.toBeNull());
     expect(screen.getByText('Loading profile...')).toBeInTheDocument();
   });
 });
