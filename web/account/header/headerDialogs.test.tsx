@@ -43,17 +43,16 @@ describe('the discount dialog', () => {
       ) };
   }
 
-  it('marks the code copied and says so once the clipboard took it', async () => {
-    openDiscount();
-    // The mark goes again after two seconds; a busy machine can take longer
-    // than that between the click and the checks, so the timers stand still.
+  it('marks the code copied for two seconds once the clipboard took it', async () => {
+    // The dialog's own opening transition runs on these timers too, so they stand still from the start.
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
-    fireEvent.click(screen.getByRole('button', { name: 'Copy discount code' }));
+    openDiscount();
+    await act(async () => fireEvent.click(screen.getByRole('button', { name: 'Copy discount code' })));
     expect(await navigator.clipboard.readText()).toBe('BRAMBLEPRO40');
-    await act(async () => {});
     expect(toast.success).toHaveBeenCalledWith('Discount code copied!');
+    act(() => vi.advanceTimersByTime(1999));
     expect(screen.getByRole('button', { name: 'Discount code copied' })).toHaveClass('discount-dialog-copy--copied');
-    act(() => vi.advanceTimersByTime(2000));
+    act(() => vi.advanceTimersByTime(1));
     expect(screen.getByRole('button', { name: 'Copy discount code' })).not.toHaveClass('discount-dialog-copy--copied');
   });
 
