@@ -1,4 +1,4 @@
-import { screen, waitFor, within } from '@testing-library/react';
+import { act, screen, waitFor, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
 import { makeStore } from '../../app/store';
 import type { Resource, Space, UserProfile } from '../../foundation/records';
@@ -96,12 +96,15 @@ describe('copying', () => {
     await user.click(await screen.findByRole('menuitem', { name: 'Copy map' }));
     expect(toast.error).toHaveBeenCalledWith('No map to copy');
     expect(screen.getByRole('menu')).toBeInTheDocument();
-    store.dispatch({
-      type: 'resource/setCurrentAnalysis',
-      payload: { analysis_id: 'a', hierarchy: { branches: [{ name: 'B', subbranches: [] }] } },
+    act(() => {
+      store.dispatch({
+        type: 'resource/setCurrentAnalysis',
+        payload: { analysis_id: 'a', hierarchy: { branches: [{ name: 'B', subbranches: [] }] } },
+      });
     });
     await user.click(screen.getByRole('menuitem', { name: 'Copy map' }));
     await waitFor(() => expect(toast.success).toHaveBeenCalledWith('Copied map'));
+    await waitFor(() => expect(screen.queryByRole('menu')).toBeNull());
     expect(writeText.mock.calls[0][0]).toContain('  b0["1. B"]:::category');
   });
 });

@@ -1,5 +1,6 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
+import { onTestFinished } from 'vitest';
 import { makeStore } from '../../app/store';
 import type { Playlist, Resource, Space, UserProfile } from '../../foundation/records';
 import { renderWithProviders } from '../../test/renderWithProviders';
@@ -69,10 +70,13 @@ describe('pages', () => {
     servePlaylists([]);
     const many = Array.from({ length: 120 }, (_, i) => article(i + 1));
     const { user, rerenderWith } = renderGallery(many);
+    const scrollTo = vi.spyOn(window, 'scrollTo').mockImplementation(() => undefined);
+    onTestFinished(() => scrollTo.mockRestore());
     expect(pager()).toBe('1–50 of 120');
     await user.click(screen.getByRole('button', { name: 'Next page' }));
     await user.click(screen.getByRole('button', { name: 'Next page' }));
     expect(pager()).toBe('101–120 of 120');
+    expect(scrollTo.mock.calls).toEqual([[{ top: 0, behavior: 'smooth' }], [{ top: 0, behavior: 'smooth' }]]);
     expect(screen.getByRole('button', { name: 'Next page' })).toBeDisabled();
     expect(document.querySelectorAll('.resource-card')).toHaveLength(20);
 

@@ -1,4 +1,4 @@
-import { screen } from '@testing-library/react';
+import { act, screen } from '@testing-library/react';
 import { useEffect } from 'react';
 import toast from 'react-hot-toast';
 import { useLocation } from 'react-router';
@@ -35,17 +35,16 @@ afterEach(() => {
 });
 
 describe('useSpaceActions', () => {
-  it('opens a listed space: stores it as the current space and goes to its page', async () => {
+  it('opens a listed space: stores it as the current space and goes to its page', () => {
     const { store } = renderProbe();
-    actions.handleOpenSpace('s/2');
-    expect(await screen.findByText('/open-space/s%2F2')).toBeInTheDocument();
+    act(() => actions.handleOpenSpace('s/2'));
+    expect(screen.getByLabelText('path')).toHaveTextContent('/open-space/s%2F2');
     expect(store.getState().spaces.currentSpace).toEqual(listed[1]);
   });
 
-  it('does nothing for an id the list does not hold', async () => {
+  it('does nothing for an id the list does not hold', () => {
     const { store } = renderProbe();
-    actions.handleOpenSpace('elsewhere');
-    await Promise.resolve();
+    act(() => actions.handleOpenSpace('elsewhere'));
     expect(screen.getByLabelText('path')).toHaveTextContent('/spaces');
     expect(store.getState().spaces.currentSpace).toBeNull();
   });
