@@ -1,6 +1,6 @@
 import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import { Route, Routes, useLocation } from 'react-router';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { settings } from '../../foundation/config';
 import { hosts } from '../../foundation/links';
 import type { Resource, Space } from '../../foundation/records';
@@ -246,6 +246,8 @@ describe('the header', () => {
     rerender({ onPreviewExpandChange: undefined, isPreviewPanelExpanded: true });
     expect(screen.queryByRole('button', { name: /Screenshot|Capturing/ })).not.toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Collapse panel' })).toBeInTheDocument();
+    // Back on the video, whose new player comes once the player script is confirmed loaded.
+    await waitFor(() => expect(FakeVideoPlayer.players).toHaveLength(2));
   });
 });
 
@@ -302,12 +304,21 @@ describe('the directory', () => {
   it('opens a row in place on a plain click and leaves a modified click to the browser', async () => {
     const onBack = vi.fn();
     const { user } = await openDirectory({ onBack });
+    // What reaches the window still to do is the browser's; jsdom would try to follow the link.
+    const leftToBrowser: boolean[] = [];
+    const stopBrowser = (event: MouseEvent) => {
+      leftToBrowser.push(!event.defaultPrevented);
+      event.preventDefault();
+    };
+    window.addEventListener('click', stopBrowser);
+    onTestFinished(() => window.removeEventListener('click', stopBrowser));
     await user.keyboard('{Control>}');
     await user.click(screen.getByRole('link', { name: 'Title r-page' }));
     await user.keyboard('{/Control}');
     expect(onBack).not.toHaveBeenCalled();
     expect(screen.getByTestId('where')).toHaveTextContent('/open-space/space-ml/r-video');
     await user.click(screen.getByRole('link', { name: 'Title r-page' }));
+    expect(leftToBrowser).toEqual([true, false]);
     expect(onBack).toHaveBeenCalledTimes(1);
     expect(screen.getByTestId('where')).toHaveTextContent('/open-space/space-ml/r-page');
     // The workspace of the other link replaces this one: this preview leaves its player unmounted until then.
