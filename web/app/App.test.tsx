@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { createMemoryRouter } from 'react-router';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { expectConsoleError } from '../test/consoleGuard';
 import { HttpResponse, http, setUpServiceMocks } from '../test/serviceMocks';
 import { settings } from '../foundation/config';
 import { appRoutes } from './routes';
@@ -63,7 +64,7 @@ describe('App', () => {
 
 describe('ErrorBoundary', () => {
   it('replaces everything below it with the fallback after a rendering error', () => {
-    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    expectConsoleError(/render failed/);
     function Broken(): never {
       throw new Error('render failed');
     }

@@ -1,5 +1,6 @@
 import { saveAs } from 'file-saver';
 import toast from 'react-hot-toast';
+import { expectConsoleError } from '../../test/consoleGuard';
 import { downloadMapPdf, downloadMapPng } from './downloads';
 import { MAX_CANVAS_AREA, MAX_CANVAS_SIDE, MAX_SOURCE_LENGTH, MapTooLargeError, pagePictureScale, pictureScale, PRINT_PIXELS_PER_MM } from './pictureLimits';
 import { renderMermaidToPng } from './renderMermaid';
@@ -64,7 +65,7 @@ describe('a map too large for one picture', () => {
     ['the PNG', downloadMapPng, 'Failed to download map: the map is too large to draw as one picture'],
     ['the map document', downloadMapPdf, 'Failed to download map PDF: the map is too large to draw as one picture'],
   ])('saves no file of %s and says why', async (_, download, message) => {
-    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    expectConsoleError(/too large to draw as one picture/);
     await download(source);
     expect(toast.error).toHaveBeenCalledWith(message, { id: 'loading-1' });
     expect(toast.success).not.toHaveBeenCalled();
