@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { createMemoryRouter } from 'react-router';
-import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import toast from 'react-hot-toast';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { expectConsoleError } from '../test/consoleGuard';
 import { HttpResponse, http, setUpServiceMocks } from '../test/serviceMocks';
 import { settings } from '../foundation/config';
@@ -16,6 +17,11 @@ beforeAll(() => {
 });
 
 const { server } = setUpServiceMocks();
+
+afterEach(() => {
+  vi.useRealTimers();
+  act(() => toast.remove());
+});
 
 beforeEach(() => {
   // The stand-in sign-in flow draws its form once the sign-in service has answered for it.
@@ -59,6 +65,40 @@ describe('App', () => {
     await screen.findByRole('form', { name: 'Sign in' });
     view.unmount();
     expect(removed).toHaveBeenCalledWith('keydown', expect.any(Function));
+  });
+});
+
+describe('the toaster', () => {
+  // Shown, a toast's wrapper carries the toaster's class; dismissed, it loses
+  // it and leaves the page a second later.
+  const shown = (text: string) => screen.getByText(text).closest('[data-rht-toaster] > div')!.className !== '';
+
+  it.each([
+    ['a success', () => toast.success('Saved')],
+    ['an error', () => toast.error('Saved')],
+    ['a loading toast', () => toast.loading('Saved')],
+  ])('dismisses %s after 3 s', async (_kind, raise) => {
+    renderApp();
+    await screen.findByRole('form', { name: 'Sign in' });
+    vi.useFakeTimers();
+    act(() => void raise());
+    act(() => vi.advanceTimersByTime(2999));
+    expect(shown('Saved')).toBe(true);
+    act(() => vi.advanceTimersByTime(1));
+    expect(shown('Saved')).toBe(false);
+    act(() => vi.advanceTimersByTime(1000));
+    expect(screen.queryByText('Saved')).not.toBeInTheDocument();
+  });
+
+  it('keeps a toast with its own duration for that long', async () => {
+    renderApp();
+    await screen.findByRole('form', { name: 'Sign in' });
+    vi.useFakeTimers();
+    act(() => void toast('Limit reached', { duration: 9000 }));
+    act(() => vi.advanceTimersByTime(8999));
+    expect(shown('Limit reached')).toBe(true);
+    act(() => vi.advanceTimersByTime(1));
+    expect(shown('Limit reached')).toBe(false);
   });
 });
 
