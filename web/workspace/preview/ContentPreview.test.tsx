@@ -11,6 +11,11 @@ import { ContentPreview, type ContentPreviewProps } from './ContentPreview';
 
 const toast = vi.hoisted(() => Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn() }));
 vi.mock('react-hot-toast', () => ({ default: toast }));
+// The page's own host serves as a repository host, so its PDFs can be read for a refusal.
+vi.mock('../../foundation/links', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../foundation/links')>()),
+  viewerHosts: [window.location.hostname],
+}));
 vi.mock('react-social-media-embed', () => ({
   XEmbed: ({ url }: { url: string }) => <div data-post={url}>X post</div>,
   LinkedInEmbed: ({ url, postUrl }: { url: string; postUrl: string }) => <div data-post={url} data-post-url={postUrl}>LinkedIn post</div>,
@@ -205,6 +210,57 @@ describe('a page that refuses its frame', () => {
     expect(document.querySelector('.markdown-viewer')).toBeNull();
   });
 
+  // Pages of our origin that the space holds without an extracted text, so the refused view asks for nothing.
+  const plain = (name: string) => resource(`r-${name}`, `${window.location.origin}/${name}.html`);
+  const withPlainPages = { ...space, resources: [...space.resources!, plain('first'), plain('second')] } as Space;
+  const frame = () => screen.getByTitle('Webpage Preview') as HTMLIFrameElement;
+  // An empty string leaves the frame's document without a body, as an unloaded frame is.
+  const loadReading = (text: string) => {
+    const document = frame().contentDocument!;
+    if (text) (document.body ?? document.appendChild(document.createElement('html')).appendChild(document.createElement('body'))).textContent = text;
+    fireEvent.load(frame());
+  };
+  const refused = () => screen.queryByText('Connection Refused') !== null;
+
+  it.each([
+    { reading: '"refused to connect"', text: 'www.example.org Refused To Connect.', isRefused: true },
+    { reading: '"couldn\'t connect"', text: "We couldn't connect to the site", isRefused: true },
+    { reading: '"connection refused"', text: 'Error: connection refused', isRefused: true },
+    { reading: 'nothing but blanks', text: ' \n ', isRefused: true },
+    { reading: 'a page of its own', text: 'Tide tables for the week', isRefused: false },
+  ])('decides 800 ms after a frame of our origin loads reading $reading: refused $isRefused', ({ text, isRefused }) => {
+    vi.useFakeTimers();
+    renderPreview({ userSpace: withPlainPages, selectedLink: plain('first').link });
+    loadReading(text);
+    act(() => vi.advanceTimersByTime(799));
+    expect(refused()).toBe(false);
+    act(() => vi.advanceTimersByTime(1));
+    expect(refused()).toBe(isRefused);
+  });
+
+  it('waits the 800 ms again when the frame loads anew', () => {
+    vi.useFakeTimers();
+    renderPreview({ userSpace: withPlainPages, selectedLink: plain('first').link });
+    loadReading('');
+    act(() => vi.advanceTimersByTime(400));
+    loadReading('');
+    act(() => vi.advanceTimersByTime(799));
+    expect(refused()).toBe(false);
+    act(() => vi.advanceTimersByTime(1));
+    expect(refused()).toBe(true);
+  });
+
+  it('drops the pending check when another link opens', () => {
+    vi.useFakeTimers();
+    const { rerender } = renderPreview({ userSpace: withPlainPages, selectedLink: plain('first').link });
+    loadReading('');
+    act(() => vi.advanceTimersByTime(400));
+    rerender({ userSpace: withPlainPages, selectedLink: plain('second').link });
+    act(() => vi.advanceTimersByTime(2000));
+    expect(refused()).toBe(false);
+    expect(frame()).toHaveAttribute('src', plain('second').link);
+  });
+
   it('leaves a page of another origin framed', () => {
     vi.useFakeTimers();
     renderPreview({ selectedLink: space.resources![1].link });
@@ -212,6 +268,25 @@ describe('a page that refuses its frame', () => {
     act(() => vi.advanceTimersByTime(2000));
     expect(screen.getByTitle('Webpage Preview')).toBeInTheDocument();
     expect(seen).toHaveLength(0);
+  });
+});
+
+describe('a repository PDF that refuses its frame', () => {
+  const paper = resource('r-paper', `${window.location.origin}/papers/tides.pdf`);
+  const viewerAddress = `${hosts.documentViewer}?url=${encodeURIComponent(paper.link)}&embedded=true`;
+  const frame = () => screen.getByTitle('Content Preview');
+
+  it('goes through the document viewer 800 ms after it loads empty, and stays there', () => {
+    vi.useFakeTimers();
+    renderPreview({ userSpace: { ...space, resources: [paper] } as Space, selectedLink: paper.link });
+    fireEvent.load(frame());
+    act(() => vi.advanceTimersByTime(799));
+    expect(frame()).toHaveAttribute('src', paper.link);
+    act(() => vi.advanceTimersByTime(1));
+    expect(frame()).toHaveAttribute('src', viewerAddress);
+    fireEvent.load(frame());
+    act(() => vi.advanceTimersByTime(2000));
+    expect(frame()).toHaveAttribute('src', viewerAddress);
   });
 });
 
