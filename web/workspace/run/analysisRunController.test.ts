@@ -4,6 +4,7 @@ import type { ProgressSubscriptionOptions } from '../../foundation/progress';
 import type { AnalysisProgressEvent, ResourceAnalysis } from '../../foundation/records';
 import { clearAllAnalyses, setCurrentAnalysis } from '../../foundation/store';
 import { AnalysisRunController, RUN_FAILED_TEXT, type RunTarget } from './analysisRunController';
+import type { AnalysisProgressState } from './progressStep';
 
 const MAP: ResourceAnalysis = { analysis_id: 'a1', hierarchy: { branches: [] } };
 const ON_MAP: RunTarget = { spaceId: 's1', resourceId: 'r1', hasResources: true, viewType: 'mindmap' };
@@ -129,6 +130,31 @@ describe('the analysis run', () => {
     await rendered();
     expect(streams).toHaveLength(2);
     expect(did).toContain(setCurrentAnalysis(MAP).type);
+  });
+
+  // The analyze call is still unanswered, so only the run's end lets the next run start.
+  it.each<[string, AnalysisProgressEvent, AnalysisProgressState]>([
+    ['a map without a follow-up', { status: 'completed', percent: 100, analysisResult: MAP }, { isAnalyzing: false, progress: 100, phase: 'completed' }],
+    [
+      'a memory analysis without a follow-up',
+      { type: 'memory', status: 'completed', percent: 100, analysisResult: {} },
+      { isAnalyzing: false, progress: 100, phase: 'completed' },
+    ],
+    ['a failure, whose bar stays meanwhile', { type: 'question', status: 'failed', percent: 40, error: 'boom' }, { isAnalyzing: true, progress: 40, phase: 'failed' }],
+  ])('ends the run 1 s after %s', async (_case, last, shown) => {
+    const { controller, streams, running } = harness();
+    const stream = await running();
+    stream.send(last);
+    expect(controller.state).toEqual(shown);
+    await vi.advanceTimersByTimeAsync(999);
+    expect(controller.state).toEqual(shown);
+    controller.attempt(ON_MAP);
+    expect(streams).toHaveLength(1);
+    expect(controller.state).toEqual(shown);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(controller.state).toEqual({ ...shown, isAnalyzing: false });
+    controller.attempt(ON_MAP);
+    expect(controller.state).toEqual({ isAnalyzing: true, progress: 0, phase: 'extraction' });
   });
 
   it('ends with the failure toast and cleared analyses when the stream does not open, and sends no analyze call', async () => {
