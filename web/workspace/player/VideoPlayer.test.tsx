@@ -209,19 +209,24 @@ describe('the video player', () => {
     expect(onPlaybackTimeChange.mock.calls).toEqual([[40], [65], [65]]);
   });
 
-  it("reports the player's time once a second while playing and not after a pause", async () => {
+  it.each<[string, (playing: { player: FakeVideoPlayer; unmount: () => void }) => void]>([
+    ['a pause', ({ player }) => act(() => player.fireState(2))],
+    ['the preview going', ({ unmount }) => unmount()],
+  ])("reports the player's time once a second while playing, and not after %s", async (_case, stop) => {
     const onPlaybackTimeChange = vi.fn();
-    renderPlayer({ onPlaybackTimeChange });
+    const { unmount } = renderPlayer({ onPlaybackTimeChange });
     const player = await mounted();
     vi.useFakeTimers();
     act(() => player.fireReady());
     act(() => player.fireState(1));
     player.time = 12.5;
-    act(() => vi.advanceTimersByTime(1000));
+    act(() => vi.advanceTimersByTime(999));
+    expect(onPlaybackTimeChange).not.toHaveBeenCalled();
+    act(() => vi.advanceTimersByTime(1));
     expect(onPlaybackTimeChange.mock.calls).toEqual([[12.5]]);
     player.time = 13.5;
     act(() => vi.advanceTimersByTime(1000));
-    act(() => player.fireState(2));
+    stop({ player, unmount });
     act(() => vi.advanceTimersByTime(5000));
     expect(onPlaybackTimeChange.mock.calls).toEqual([[12.5], [13.5]]);
   });
