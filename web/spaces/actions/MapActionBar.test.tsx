@@ -1,5 +1,6 @@
 import { act, screen, waitFor, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
+import { onTestFinished } from 'vitest';
 import { makeStore } from '../../app/store';
 import type { Resource, Space, UserProfile } from '../../foundation/records';
 import { renderWithProviders } from '../../test/renderWithProviders';
@@ -140,6 +141,30 @@ describe('sharing', () => {
     expect(seen.map((r) => `${r.method} ${new URL(r.url).pathname}`)).toEqual(['POST /api/v1/spaces/s1/share', 'GET /api/v1/spaces/s1/public']);
     expect(writeText).toHaveBeenCalledWith('https://service.test/public/spaces/s1?token=fresh');
     expect(await within(dialog).findByRole('button', { name: 'Copy link' })).toBeInTheDocument();
+  });
+
+  it('shows "Copied" for 2 s after a copy, and no longer once the dialog closed', async () => {
+    const { user } = bar({ space: spaceOf({ sharingSetting: { isPublic: true, sharedUsers: [], sharedTeams: [] } }) });
+    let dialog = await openSharing(user);
+    // The dialog's transitions run on these timers too: they stand still only once it has opened.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    onTestFinished(() => void vi.useRealTimers());
+    const copy = () => act(async () => within(dialog).getByRole('button', { name: 'Copy link' }).click());
+    const labels = () => within(dialog).queryAllByRole('button', { name: 'Copied' }).length;
+    await copy();
+    act(() => vi.advanceTimersByTime(1999));
+    expect(labels()).toBe(2);
+    act(() => vi.advanceTimersByTime(1));
+    expect(labels()).toBe(0);
+
+    await copy();
+    act(() => within(dialog).getByRole('button', { name: 'Close' }).click());
+    act(() => vi.advanceTimersByTime(1000));
+    expect(screen.queryByRole('dialog')).toBeNull();
+    vi.useRealTimers();
+    dialog = await openSharing(user);
+    expect(labels()).toBe(0);
+    expect(within(dialog).getByRole('button', { name: 'Copy link' })).toBeEnabled();
   });
 
   it('builds the public link from the page origin in a browser and from the product address in the window', async () => {
