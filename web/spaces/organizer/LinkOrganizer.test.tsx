@@ -1,7 +1,9 @@
-import { screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor, within } from '@testing-library/react';
+import { useState } from 'react';
 import { Route, Routes, useLocation } from 'react-router';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { delay, HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
+import { onTestFinished } from 'vitest';
 import { ADA } from './conversationHarness';
 import { LinkOrganizer } from './LinkOrganizer';
 
@@ -19,6 +21,14 @@ function renderOrganizer(props: Parameters<typeof LinkOrganizer>[0] = {}) {
     </Routes>,
     { route: '/create-space', preloadedState: { user: { currentUser: ADA, isLoading: false, error: null } } },
   );
+}
+
+/** Lets the service's answers arrive while the timers stand still, until `done`. */
+async function answered(done: () => boolean) {
+  for (let turn = 0; turn < 100 && !done(); turn += 1) {
+    await act(() => new Promise<void>((resolve) => setImmediate(resolve)));
+  }
+  expect(done()).toBe(true);
 }
 
 let releaseReply: () => void = () => {};
@@ -129,4 +139,44 @@ describe('LinkOrganizer', () => {
     expect(document.querySelectorAll('.message')).toHaveLength(messages);
     expect(seen).toHaveLength(sentBefore);
   });
+
+  it('saves a second after the links were checked and opens the new space two seconds later, also once closed', async () => {
+    server.use(http.post(serviceUrl('/spaces'), () => HttpResponse.json({ id: 'new-1', title: 'Tidepools' })));
+    function ClosableOrganizer() {
+      const [open, setOpen] = useState(true);
+      return open ? <LinkOrganizer onClose={() => setOpen(false)} /> : <p>closed</p>;
+    }
+    const { user } = renderWithProviders(
+      <Routes>
+        <Route path="/create-space" element={<ClosableOrganizer />} />
+        <Route path="*" element={<Where />} />
+      </Routes>,
+      { route: '/create-space', preloadedState: { user: { currentUser: ADA, isLoading: false, error: null } } },
+    );
+    await user.type(await screen.findByRole('textbox', { name: 'Please enter a space name here.' }), 'web{Enter}');
+    const field = await screen.findByRole('textbox', { name: 'Message' });
+    await user.type(field, '/new Tidepools{Enter}');
+    await screen.findByText(/Got it! I'll create "Tidepools"/);
+
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    onTestFinished(() => void vi.useRealTimers());
+    // Links of a popular site count as reachable unasked: checking them takes no time.
+    fireEvent.change(field, { target: { value: 'https://google.com/tides' } });
+    await act(async () => fireEvent.keyDown(field, { key: 'Enter' }));
+    expect(screen.getByText('Perfect! I found 1 link. Let me validate it...')).toBeInTheDocument();
+    act(() => vi.advanceTimersByTime(999));
+    expect(screen.queryByText('🚀 Creating your space now...')).toBeNull();
+    act(() => vi.advanceTimersByTime(1));
+    expect(screen.getByText('🚀 Creating your space now...')).toBeInTheDocument();
+    await answered(() => screen.queryByText(/has been created successfully with 1 links!/) !== null);
+
+    // The organizer closes meanwhile; the new space opens all the same.
+    act(() => screen.getByRole('button', { name: 'close' }).click());
+    expect(screen.getByText('closed')).toBeInTheDocument();
+    act(() => vi.advanceTimersByTime(1999));
+    expect(screen.queryByTestId('where')).toBeNull();
+    act(() => vi.advanceTimersByTime(1));
+    expect(screen.getByTestId('where')).toHaveTextContent('/open-space/new-1');
+  });
 });
+
