@@ -1,6 +1,7 @@
 import { act, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { useState } from 'react';
 import { Route, Routes, useLocation } from 'react-router';
+import { untilAnswered } from '../../test/answers';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { delay, HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import { onTestFinished } from 'vitest';
@@ -21,14 +22,6 @@ function renderOrganizer(props: Parameters<typeof LinkOrganizer>[0] = {}) {
     </Routes>,
     { route: '/create-space', preloadedState: { user: { currentUser: ADA, isLoading: false, error: null } } },
   );
-}
-
-/** Lets the service's answers arrive while the timers stand still, until `done`. */
-async function answered(done: () => boolean) {
-  for (let turn = 0; turn < 100 && !done(); turn += 1) {
-    await act(() => new Promise<void>((resolve) => setImmediate(resolve)));
-  }
-  expect(done()).toBe(true);
 }
 
 let releaseReply: () => void = () => {};
@@ -168,7 +161,7 @@ describe('LinkOrganizer', () => {
     expect(screen.queryByText('🚀 Creating your space now...')).toBeNull();
     act(() => vi.advanceTimersByTime(1));
     expect(screen.getByText('🚀 Creating your space now...')).toBeInTheDocument();
-    await answered(() => screen.queryByText(/has been created successfully with 1 links!/) !== null);
+    await untilAnswered(() => screen.queryByText(/has been created successfully with 1 links!/) !== null);
 
     // The organizer closes meanwhile; the new space opens all the same.
     act(() => screen.getByRole('button', { name: 'close' }).click());
