@@ -54,6 +54,15 @@ export function useSnapshotCapture(options: SnapshotCaptureOptions): SnapshotCap
   const [isCapturing, setCapturing] = useState(false);
   const capturing = useRef(false);
   const firstDone = useRef(false);
+  // The target is looked up in the page by its classes: a capture whose
+  // preview has gone would find the next preview's and capture that.
+  const mounted = useRef(false);
+  useEffect(() => {
+    mounted.current = true;
+    return () => {
+      mounted.current = false;
+    };
+  }, []);
   // The handlers read the preview as it is when they run, not as it was when they were made.
   const current = useRef(options);
   useEffect(() => {
@@ -79,12 +88,14 @@ export function useSnapshotCapture(options: SnapshotCaptureOptions): SnapshotCap
         firstDone.current = true;
         await wait(FIRST_CAPTURE_WAIT_MS);
       }
+      if (!mounted.current) return;
       target = findCaptureTarget(kind);
       if (!target) return;
       const isVideo = kind === ResourceType.YOUTUBE;
       target.classList.add('capturing-snapshot');
       if (isVideo) target.classList.add('hide-controls');
       await wait(MARKED_TARGET_WAIT_MS);
+      if (!mounted.current) return;
       const { left, top, width, height } = target.getBoundingClientRect();
       const rect = { left, top, width, height };
       if (isVideo) video.pauseForCapture();

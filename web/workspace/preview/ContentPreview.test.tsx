@@ -16,6 +16,8 @@ vi.mock('../../foundation/links', async (importOriginal) => ({
   ...(await importOriginal<typeof import('../../foundation/links')>()),
   viewerHosts: [window.location.hostname],
 }));
+const html2canvas = vi.hoisted(() => vi.fn(() => Promise.reject(new Error('jsdom draws nothing'))));
+vi.mock('html2canvas', () => ({ default: html2canvas }));
 vi.mock('react-social-media-embed', () => ({
   XEmbed: ({ url }: { url: string }) => <div data-post={url}>X post</div>,
   LinkedInEmbed: ({ url, postUrl }: { url: string; postUrl: string }) => <div data-post={url} data-post-url={postUrl}>LinkedIn post</div>,
@@ -323,6 +325,22 @@ describe('the header', () => {
     expect(screen.getByRole('button', { name: 'Collapse panel' })).toBeInTheDocument();
     // Back on the video, whose new player comes once the player script is confirmed loaded.
     await waitFor(() => expect(FakeVideoPlayer.players).toHaveLength(2));
+  });
+});
+
+describe('a capture', () => {
+  it('stops when its preview goes before it has looked at the page, leaving the next preview alone', async () => {
+    const pageLink = space.resources!.find((r) => r.id === 'r-page')!.link;
+    const wide = { selectedLink: pageLink, isPreviewPanelExpanded: true };
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const first = renderPreview(wide);
+    fireEvent.click(screen.getByRole('button', { name: 'Screenshot' }));
+    expect(screen.getByRole('button', { name: 'Capturing...' })).toBeDisabled();
+    first.unmount();
+    renderPreview(wide);
+    await act(() => vi.advanceTimersByTimeAsync(2000));
+    expect(html2canvas).not.toHaveBeenCalled();
+    expect(screen.getByRole('button', { name: 'Screenshot' })).toBeEnabled();
   });
 });
 
