@@ -5,7 +5,7 @@ import { Route, Routes, useLocation, useNavigate } from 'react-router';
 import type { Resource, Space, UserProfile } from '../foundation/records';
 import { makeStore, type AppStore } from '../app/store';
 import { renderWithProviders } from '../test/renderWithProviders';
-import { delay, HttpResponse, http, serviceUrl, setUpServiceMocks } from '../test/serviceMocks';
+import { HttpResponse, http, serviceUrl, setUpServiceMocks } from '../test/serviceMocks';
 import { SpacePage } from './SpacePage';
 
 vi.mock('../foundation/auth', () => ({ getSessionToken: async () => 'session-1', useUser: () => ({ user: undefined, isUserLoading: false }) }));
@@ -50,16 +50,19 @@ function Location() {
   return <output aria-label="location">{`${location.pathname}${location.search}`}</output>;
 }
 
-/** The store, with every action type dispatched from the page's own components recorded. */
-function recordingStore(): { store: AppStore; types: string[] } {
+/** The store, with every action type dispatched from the page's own components recorded, and the calls they started. */
+function recordingStore(): { store: AppStore; types: string[]; calls: Promise<unknown>[] } {
   const store = makeStore({ user: { currentUser: OWNER, isLoading: false, error: null } });
   const types: string[] = [];
+  const calls: Promise<unknown>[] = [];
   const dispatch = store.dispatch;
   store.dispatch = ((action: Parameters<typeof dispatch>[0]) => {
     if (typeof action === 'object') types.push(action.type);
-    return dispatch(action);
+    const result = dispatch(action);
+    if (result instanceof Promise) calls.push(result);
+    return result;
   }) as typeof dispatch;
-  return { store, types };
+  return { store, types, calls };
 }
 
 function renderPage(route: string) {
@@ -185,14 +188,18 @@ describe('overlapping loads', () => {
         return HttpResponse.json(space('s1', 'Space One'));
       }),
       http.get(serviceUrl('spaces/s2'), () => HttpResponse.json(space('s2', 'Space Two'))),
-      http.get(serviceUrl('spaces/:spaceId/playlists'), () => HttpResponse.json([])),
+      http.get(serviceUrl('spaces/:spaceId/playlists'), () => HttpResponse.json([{ id: 'p1', name: 'Talks', resourceCount: 0 }])),
     );
-    const { store } = renderPage('/open-space/s1');
+    const { store, calls } = renderPage('/open-space/s1');
     await waitFor(() => expect(gets('/spaces/s1')).toHaveLength(1));
     act(() => navigation.go('/open-space/s2'));
     await screen.findByRole('heading', { name: 'Space Two' });
-    releaseFirst();
-    await delay(50);
+    // Space Two has loaded all it shows, its playlists last.
+    await screen.findByRole('button', { name: 'Options for Talks' });
+    await act(async () => {
+      releaseFirst();
+      await Promise.allSettled(calls);
+    });
     expect(store.getState().spaces.currentSpace?.id).toBe('s2');
     expect(screen.getByRole('heading', { name: 'Space Two' })).toBeInTheDocument();
   });
