@@ -13,3 +13,18 @@ export async function untilAnswered(done: () => boolean, turns = 100): Promise<v
   }
   expect(done(), 'the awaited answer never came').toBe(true);
 }
+
+/**
+ * Waits, inside act, until a call the page made has settled and everything
+ * its settling set off without waiting again has run: for the checks that
+ * something did not happen once an answer was in.
+ */
+export async function afterSettling(call: unknown): Promise<void> {
+  await act(async () => {
+    await Promise.resolve(call).then(
+      () => undefined,
+      () => undefined,
+    );
+    await new Promise<void>((resolve) => setImmediate(resolve));
+  });
+}

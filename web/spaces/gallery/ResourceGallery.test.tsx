@@ -2,13 +2,20 @@ import { screen, waitFor, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
 import { onTestFinished } from 'vitest';
 import { makeStore } from '../../app/store';
+import { getPlaylist, removeResourceFromPlaylist } from '../../foundation/api';
 import type { Playlist, Resource, Space, UserProfile } from '../../foundation/records';
+import { afterSettling } from '../../test/answers';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { HttpResponse, http, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import { ResourceGallery, type ResourceGalleryProps } from './ResourceGallery';
 
 vi.mock('../../foundation/auth/sdk', () => ({ getSessionToken: async () => 'session-1' }));
 vi.mock('react-hot-toast', () => ({ default: Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn() }) }));
+// The playlist calls stay real; the tests wait for the ones whose late answers must change nothing.
+vi.mock('../../foundation/api', async (importOriginal) => {
+  const api = await importOriginal<typeof import('../../foundation/api')>();
+  return { ...api, getPlaylist: vi.fn(api.getPlaylist), removeResourceFromPlaylist: vi.fn(api.removeResourceFromPlaylist) };
+});
 // The embeds would reach the video site and the social networks.
 vi.mock('react-social-media-embed', () => ({ XEmbed: () => null, LinkedInEmbed: () => null, YouTubeEmbed: () => null }));
 
@@ -57,6 +64,14 @@ function servePlaylists(playlists: Playlist[], details: Record<string, Playlist>
     http.get(serviceUrl('spaces/s1/playlists/:playlistId'), ({ params }) => HttpResponse.json(details[String(params.playlistId)])),
     http.get(serviceUrl('spaces/s1'), () => HttpResponse.json(spaceOf([]))),
   );
+}
+
+/** The promise of the call the page made with this last argument. */
+function callFor(call: (...args: string[]) => Promise<unknown>, last: string): Promise<unknown> {
+  const { calls, results } = vi.mocked(call).mock;
+  const index = calls.findIndex((args) => args.at(-1) === last);
+  expect(index, `no call for ${last}`).toBeGreaterThanOrEqual(0);
+  return results[index].value as Promise<unknown>;
 }
 
 const sidebar = () => screen.getByRole('navigation', { name: 'Filter by type and playlists' });
@@ -150,8 +165,7 @@ describe('the sidebar', () => {
     await user.click(within(sidebar()).getByRole('button', { name: /^Filter by playlist Fast/ }));
     await screen.findByRole('heading', { name: 'Article 002' });
     releaseSlow();
-    await waitFor(() => expect(calls('GET', 'spaces/s1/playlists/slow')).toHaveLength(1));
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await afterSettling(callFor(getPlaylist, 'slow'));
     expect(screen.getAllByRole('heading', { level: 3 }).map((h) => h.textContent)).toEqual(['Article 002']);
   });
 
@@ -290,7 +304,7 @@ describe('select mode', () => {
     await waitFor(() => expect(calls('DELETE', 'spaces/s1/playlists/p/resources/r2')).toHaveLength(1));
     expect(calls('DELETE', 'spaces/s1/playlists/p/resources/r1')).toHaveLength(1);
     // The first removal has failed, the second still runs: nothing is reloaded yet.
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await afterSettling(callFor(removeResourceFromPlaylist, 'r1'));
     expect(toast.error).not.toHaveBeenCalledWith('Failed to remove from playlist');
     expect(calls('GET', 'spaces/s1/playlists')).toHaveLength(1);
     answerSecond();

@@ -3,8 +3,9 @@ import { describe, expect, it, onTestFinished, vi } from 'vitest';
 import { makeStore } from '../../app/store';
 import type { MemorySections, Resource } from '../../foundation/records';
 import { setCurrentAnalysis, setCurrentResource } from '../../foundation/store';
+import { afterSettling } from '../../test/answers';
 import { renderWithProviders } from '../../test/renderWithProviders';
-import { delay, http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
+import { http, HttpResponse, serviceUrl, setUpServiceMocks } from '../../test/serviceMocks';
 import type { HighlightMarker } from '../workspaceRecords';
 import { HighlightsView } from './HighlightsView';
 import { useLearningHandlers } from './useLearningHandlers';
@@ -49,6 +50,15 @@ function Highlights(props: { markers: HighlightMarker[]; playbackTime: number | 
 
 function renderHighlights({ branchCount = 3, memory = {}, counts, markers, playbackTime = null, isPublic = false }: Setup = {}) {
   const store = makeStore({ memory: { postsBySection: memory, dirtyKeys: {}, loading: false, loaded: true } });
+  // The memory updates the view starts, by memory id.
+  const started = new Map<string, unknown>();
+  const dispatch = store.dispatch;
+  store.dispatch = ((action: Parameters<typeof dispatch>[0]) => {
+    const result = dispatch(action);
+    const memoryId = (result as { arg?: { memoryId?: string } } | undefined)?.arg?.memoryId;
+    if (memoryId) started.set(memoryId, result);
+    return result;
+  }) as typeof dispatch;
   store.dispatch(setCurrentResource({ id: 'r1', link: 'https://example.org/v', learningCounts: counts }));
   store.dispatch(
     setCurrentAnalysis({ analysis_id: 'a1', hierarchy: { branches: Array.from({ length: branchCount }, (_, i) => ({ name: `Branch ${i}` })) } }),
@@ -57,7 +67,12 @@ function renderHighlights({ branchCount = 3, memory = {}, counts, markers, playb
   const shown = markers ?? Array.from({ length: branchCount }, (_, i) => marker(i, i * 60));
   const view = (time: number | null) => <Highlights markers={shown} playbackTime={time} isPublic={isPublic} onSeek={onSeek} />;
   const rendered = renderWithProviders(view(playbackTime), { store });
-  return { ...rendered, onSeek, setPlaybackTime: (time: number | null) => rendered.rerender(view(time)) };
+  return {
+    ...rendered,
+    onSeek,
+    setPlaybackTime: (time: number | null) => rendered.rerender(view(time)),
+    calls: { for: (memoryId: string) => started.get(memoryId) },
+  };
 }
 
 const card = (i: number) => screen.getByRole('heading', { name: `${i + 1}. Branch ${i}` }).closest('li')!;
@@ -140,35 +155,37 @@ describe('"All learned"', () => {
   };
 
   it('marks the other three at once, shows "Marking…" until all have answered, and counts them all learned', async () => {
-    const answers: (() => void)[] = [];
-    answerPatches(async () => {
-      await new Promise<void>((resolve) => answers.push(resolve));
+    const answers = new Map<string, () => void>();
+    answerPatches(async (memoryId) => {
+      await new Promise<void>((resolve) => answers.set(memoryId, resolve));
       return HttpResponse.json({ success: true });
     });
-    const { store, user } = renderHighlights({ branchCount: 5, memory: fiveBranches, counts: { Learned: 2, New: 3 } });
+    const { store, user, calls } = renderHighlights({ branchCount: 5, memory: fiveBranches, counts: { Learned: 2, New: 3 } });
     expect(screen.getByText('2/5 Learned ✨')).toBeInTheDocument();
     await user.click(screen.getByRole('checkbox', { name: 'Mark all as learned' }));
 
-    await waitFor(() => expect(answers).toHaveLength(3));
+    await waitFor(() => expect(answers.size).toBe(3));
     expect(patches().map((p) => p.path)).toEqual(['/api/v1/memory/m2', '/api/v1/memory/m3', '/api/v1/memory/m4']);
     expect(patches().every((p) => JSON.stringify(p.body) === '{"learningStatus":"Learned"}')).toBe(true);
     expect(counts(store)).toEqual({ Learned: 5, New: 0 });
     expect(screen.getByText('Marking…')).toBeInTheDocument();
     expect(screen.getByRole('checkbox')).toBeDisabled();
 
-    act(() => answers[0]());
-    act(() => answers[1]());
-    await delay(20);
+    act(() => answers.get('m2')!());
+    act(() => answers.get('m3')!());
+    await afterSettling(Promise.all([calls.for('m2'), calls.for('m3')]));
     expect(screen.getByText('Marking…')).toBeInTheDocument();
-    act(() => answers[2]());
+    act(() => answers.get('m4')!());
     await screen.findByText('All learned');
     expect(screen.getByRole('checkbox', { name: 'Mark all as not learned' })).toBeChecked();
     expect(screen.getByText('5/5 Learned ✨')).toBeInTheDocument();
   });
 
   it('marks every learned branch new when cleared, under "Rolling back…"', async () => {
+    let answer = () => {};
+    const answered = new Promise<void>((resolve) => (answer = resolve));
     answerPatches(async () => {
-      await delay(50);
+      await answered;
       return HttpResponse.json({ success: true });
     });
     const all = Object.fromEntries(Object.entries(fiveBranches).map(([key, section]) => [key, { ...section, learningStatus: 'Learned' }]));
@@ -177,6 +194,7 @@ describe('"All learned"', () => {
     expect(screen.getByText('Rolling back…')).toBeInTheDocument();
     expect(counts(store)).toEqual({ Learned: 0, New: 5 });
     expect(Object.values(store.getState().memory.postsBySection).map((s) => s.learningStatus)).toEqual(Array(5).fill('New'));
+    act(() => answer());
     await screen.findByText('All learned');
     expect(patches()).toHaveLength(5);
     expect(screen.getByRole('checkbox', { name: 'Mark all as learned' })).not.toBeChecked();
