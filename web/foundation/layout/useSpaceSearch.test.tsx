@@ -40,13 +40,17 @@ const wait = (ms: number) => act(() => vi.advanceTimersByTime(ms));
 afterEach(() => vi.useRealTimers());
 
 describe("the header's space search", () => {
-  it('sends nothing for two characters, however long they stand, and offers the local matches', () => {
+  it.each([
+    ['two characters', 'we', ['Web Craft']],
+    ['a text blank once trimmed', '   ', []],
+  ])('sends nothing for %s, however long it stands, and offers the local matches', (_case, text, offered) => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
-    const { asked, type, labels } = renderSearch();
-    type('we');
+    const { result, asked, type, labels } = renderSearch();
+    type(text);
     wait(5000);
     expect(asked()).toEqual([]);
-    expect(labels()).toEqual(['Web Craft']);
+    expect(result.current.isSearching).toBe(false);
+    expect(labels()).toEqual(offered);
   });
 
   it('sends one search 500 ms after the last change, each change starting the wait again', async () => {
