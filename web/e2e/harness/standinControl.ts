@@ -76,6 +76,20 @@ export function standinControls(world?: string) {
         .filter((r) => r.url.startsWith('/api/v1/') && r.method !== 'OPTIONS')
         .map((r) => `${r.method} ${r.url.slice('/api/v1'.length)}`);
     },
+    /**
+     * Signs a new account up, and makes its profile as the sign-in page does
+     * after a first sign-in, so a page can open signed in as it.
+     */
+    async signUp(person: { email: string; name: string }): Promise<void> {
+      const signedUp = await fetch(`${inject('standinOrigin')}/__standin/auth/sign-in`, {
+        method: 'POST',
+        headers: { ...worldHeaders(world), 'Content-Type': 'application/json' },
+        body: JSON.stringify({ ...person, signUp: true }),
+      });
+      if (!signedUp.ok) throw new Error(`Signing ${person.email} up answered ${signedUp.status}`);
+      const profile = await controls.callAs(person.email, 'POST', '/users', person);
+      if (profile.status >= 300) throw new Error(`Making the profile of ${person.email} answered ${profile.status}`);
+    },
     /** Calls the service as the account with that e-mail address, without signing in a page. */
     async callAs(email: string, method: string, path: string, body?: unknown): Promise<{ status: number; body: unknown }> {
       const token = await controls.session(email);
