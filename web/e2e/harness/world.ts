@@ -65,7 +65,10 @@ export async function newWorld(): Promise<World> {
   const contexts: BrowserContext[] = [];
   const requests = new RequestWatch();
   onTestFinished(async ({ task }) => {
-    if (task.result?.state === 'fail') console.log(`requests at the failure of "${task.name}":\n${requests.report()}`);
+    if (task.result?.state === 'fail') {
+      const received = (await controls.requests()).slice(-15).map((r) => `  ${r.at} ${r.method} ${r.url.slice(0, 160)} as ${r.account ?? 'nobody'}${r.answeredAt ? '' : ' (unanswered)'}`);
+      console.log(`requests at the failure of "${task.name}":\n${requests.report()}\n  the last the stand-in received in the test's world:\n${received.join('\n')}`);
+    }
     await Promise.all(contexts.map((context) => context.close()));
     await standin.control('DELETE', `worlds/${id}`);
   });
