@@ -10,7 +10,7 @@ import { openApp } from './harness/world';
 const CREATED_TITLE = 'Isolated chess openings';
 const BROKEN_SPACE = '/api/v1/spaces/space-web';
 /** What the first test left behind, for the second to look for. */
-const left: { spaceId?: string; calls: string[] } = { calls: [] };
+const left: { spaceId?: string } = {};
 
 const searchField = (page: Page) => page.getByRole('combobox', { name: 'Search or create space' });
 
@@ -24,9 +24,9 @@ describe('two tests of one file', () => {
     await page.waitForURL((url) => url.pathname === '/create-space' && url.searchParams.has('spaceId'));
     left.spaceId = new URL(page.url()).searchParams.get('spaceId')!;
 
-    left.calls = await world.serviceCalls();
-    expect(left.calls).toContain('POST /spaces');
-    expect(await world.serviceCalls({ account: DEMO.email })).toEqual(left.calls);
+    const serviceRequests = (await world.requests()).filter((r) => r.url.startsWith('/api/v1/'));
+    expect(serviceRequests.map((r) => `${r.method} ${r.url}`)).toContain('POST /api/v1/spaces');
+    expect(new Set(serviceRequests.map((r) => r.account))).toEqual(new Set([DEMO.email]));
     expect((await world.callAs(DEMO.email, 'GET', '/spaces/space-web')).status).toBe(500);
   });
 

@@ -29,7 +29,8 @@ describe('sign-in page', () => {
     expect(await screenName(page)).toBe('HomePage');
     const calls = await world.serviceCalls();
     expect(calls.slice(0, 1)).toEqual(['POST /users']);
-    expect(await world.serviceCalls({ account: DEMO.email })).toEqual(calls);
+    const serviceRequests = (await world.requests()).filter((r) => r.url.startsWith('/api/v1/'));
+    expect(new Set(serviceRequests.map((r) => r.account))).toEqual(new Set([DEMO.email]));
     const ensure = (await world.requests()).find((r) => r.method === 'POST' && r.url === '/api/v1/users');
     expect(JSON.parse(ensure!.body)).toEqual({ email: DEMO.email, name: DEMO.name });
     expect(ensure!.headers.authorization).toMatch(/^Bearer st_/);
