@@ -4,6 +4,7 @@ import type { Page, Request } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { DEMO, currentPath, expectToast, pageUrl, screenName, waitForPath } from './harness/app';
 import { pauseClock } from './harness/browser';
+import { searchField, searchReady } from './harness/spaceSearch';
 import { newWorld, openApp, type AppOptions, type World } from './harness/world';
 
 const shotsDir = join(import.meta.dirname, '../../build/e2e-screenshots');
@@ -11,7 +12,6 @@ const SEARCH = '/api/v1/spaces/search';
 /** A screen whose header is the only one to ask for the searchable spaces (the home page's board asks too). */
 const HEADER_ONLY = '/agents';
 
-const searchField = (page: Page) => page.getByRole('combobox', { name: 'Search or create space' });
 const optionLabels = (page: Page) => page.getByRole('option').allTextContents();
 const isSearchListRequest = (request: Request) => request.method() === 'GET' && request.url().includes('viewMode=search');
 
@@ -28,18 +28,10 @@ async function pageCaughtUp(page: Page): Promise<void> {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
 }
 
-/**
- * Opens the demo learner's header on a screen where it alone asks for the
- * searchable spaces, once that list has arrived: its answer renews the
- * local matches, which starts the search's wait anew and drops its hits, so
- * it must be in before a test types. Two characters find the local match
- * and ask the service nothing.
- */
+/** Opens the demo learner's header on a screen where it alone asks for the searchable spaces, once it holds them. */
 async function openHeader(world?: World, options: AppOptions = {}) {
   const opened = await (world ?? (await newWorld())).open({ ...options, as: DEMO, path: HEADER_ONLY });
-  await searchField(opened.page).fill('we');
-  await opened.page.getByRole('option', { name: 'Web Craft' }).waitFor();
-  await searchField(opened.page).fill('');
+  await searchReady(opened.page);
   return opened;
 }
 
@@ -249,7 +241,9 @@ describe('layouts by window width', () => {
   it.each([1280, 1000, 700, 360])('lays the header out at %i px wide', async (width) => {
     const { page } = await openApp({ as: DEMO, path: '/' });
     await page.setViewportSize({ width, height: 800 });
-    await page.locator('.app-header').waitFor();
+    for (const piece of ['.app-header-logo-image', '.space-search-box', '.app-header-nav', '.account-avatar-image', '.add-menu']) {
+      await page.locator(piece).first().waitFor();
+    }
 
     const header = (await box(page, '.app-header'))!;
     const logo = (await box(page, '.app-header-logo-image'))!;

@@ -1,6 +1,6 @@
-import type { Page } from 'playwright-core';
 import { describe, expect, inject, it } from 'vitest';
 import { DEMO, expectToast, pageUrl, waitForPath } from './harness/app';
+import { searchField, searchReady } from './harness/spaceSearch';
 import { standin } from './harness/standinControl';
 import { openApp } from './harness/world';
 
@@ -12,12 +12,12 @@ const BROKEN_SPACE = '/api/v1/spaces/space-web';
 /** What the first test left behind, for the second to look for. */
 const left: { spaceId?: string } = {};
 
-const searchField = (page: Page) => page.getByRole('combobox', { name: 'Search or create space' });
-
 describe('two tests of one file', () => {
   it('the first creates a space, scripts a failure and makes calls in its own world', async () => {
-    const { page, world } = await openApp({ as: DEMO, path: '/' });
+    // A screen whose header alone asks for the searchable spaces.
+    const { page, world } = await openApp({ as: DEMO, path: '/agents' });
     await world.script({ method: 'GET', path: BROKEN_SPACE, status: 500, body: { error: 'Broken in the first test' } });
+    await searchReady(page);
     await searchField(page).fill(CREATED_TITLE);
     await page.getByRole('option', { name: `Create New Space: "${CREATED_TITLE} "` }).click();
     await expectToast(page, `Created space "${CREATED_TITLE}"`);
@@ -36,6 +36,7 @@ describe('two tests of one file', () => {
     await page.getByRole('heading', { name: 'Web Craft', level: 1 }).waitFor();
     expect((await world.callAs(DEMO.email, 'GET', `/spaces/${left.spaceId}`)).status).toBe(404);
 
+    await searchReady(page);
     await searchField(page).fill(CREATED_TITLE);
     await page.getByRole('option', { name: `Create New Space: "${CREATED_TITLE} "` }).waitFor();
     const calls = await world.serviceCalls();

@@ -2,13 +2,14 @@ import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { DEMO, pageUrl, signIn, waitForPath } from './harness/app';
 import { supportCalls } from './harness/browser';
+import { searchField } from './harness/spaceSearch';
 import { openApp } from './harness/world';
 
 const SECOND = { email: 'second.learner@brambleworth.test', name: 'Second Learner', signUp: true };
 
 /** The options the header's space search offers for a text. */
 async function searchOptions(page: Page, text: string): Promise<string[]> {
-  const field = page.getByRole('combobox', { name: 'Search or create space' });
+  const field = searchField(page);
   await field.click();
   await field.fill(text);
   const listbox = page.getByRole('listbox');
