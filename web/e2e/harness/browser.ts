@@ -106,11 +106,33 @@ export class RequestWatch {
   }
 }
 
-/** Where a context's pages stand with the stand-in: the world their requests name, and a sign-in stored before any page runs. */
+/** Where a context's pages stand with the stand-in: the world their requests name, and a sign-in stored before the page's first script. */
 export interface ContextWorld {
   id: string;
   /** The refresh token the sign-in page would have stored, written into the page origin's storage. */
   refreshToken?: string;
+}
+
+/**
+ * Stores the refresh token where the sign-in page keeps it, before the first
+ * script of the page origin's first document runs, and only there: a
+ * sign-out followed by a reload stays signed out. (A context's storage state
+ * would do the same at the cost of a page load of its own.)
+ */
+async function storeSignIn(page: Page, refreshToken: string): Promise<void> {
+  const origin = inject('pageOrigin');
+  const store = await page.context().addInitScript(
+    ({ origin, key, token }) => {
+      if (location.origin === origin && window === window.top) localStorage.setItem(key, token);
+    },
+    { origin, key: REFRESH_TOKEN_KEY, token: refreshToken },
+  );
+  let stored = false;
+  page.on('framenavigated', (frame) => {
+    if (stored || frame !== page.mainFrame() || new URL(frame.url()).origin !== origin) return;
+    stored = true;
+    void store.dispose();
+  });
 }
 
 /**
@@ -125,9 +147,6 @@ export async function newTestContext(browser: Browser, options: PageOptions = {}
     viewport: { width: 1280, height: 800 },
     permissions: ['clipboard-read', 'clipboard-write'],
     timezoneId: options.timezoneId,
-    storageState: world?.refreshToken
-      ? { cookies: [], origins: [{ origin: inject('pageOrigin'), localStorage: [{ name: REFRESH_TOKEN_KEY, value: world.refreshToken }] }] }
-      : undefined,
   });
   if (world) {
     const standinOrigin = inject('standinOrigin');
@@ -162,6 +181,7 @@ export async function newTestContext(browser: Browser, options: PageOptions = {}
     }, options.shell);
   }
   const page = await context.newPage();
+  if (world?.refreshToken) await storeSignIn(page, world.refreshToken);
   const errors: string[] = [];
   page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
   if (options.clock) await page.clock.install();
