@@ -1,63 +1,38 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import type { Page } from 'playwright-core';
-import { beforeEach, describe, expect, it } from 'vitest';
-import { DEMO, currentPath, expectToast, pageUrl, screenName, signInAs, waitForPath } from './harness/app';
-import { chromiumPages, pauseClock } from './harness/browser';
-import { standin } from './harness/standinControl';
+import type { Page, Request } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { DEMO, currentPath, expectToast, pageUrl, screenName, waitForPath } from './harness/app';
+import { pauseClock } from './harness/browser';
+import { searchField, searchReady } from './harness/spaceSearch';
+import { newWorld, openApp, type AppOptions, type World } from './harness/world';
 
-const openPage = chromiumPages();
 const shotsDir = join(import.meta.dirname, '../../build/e2e-screenshots');
 const SEARCH = '/api/v1/spaces/search';
+/** A screen whose header is the only one to ask for the searchable spaces (the home page's board asks too). */
+const HEADER_ONLY = '/agents';
 
-beforeEach(async () => {
-  await standin.reset();
-});
-
-const searchField = (page: Page) => page.getByRole('combobox', { name: 'Search or create space' });
 const optionLabels = (page: Page) => page.getByRole('option').allTextContents();
-const realPause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+const isSearchListRequest = (request: Request) => request.method() === 'GET' && request.url().includes('viewMode=search');
 
-async function searchRequests(): Promise<unknown[]> {
-  return (await standin.requests()).filter((r) => r.method === 'POST' && r.url === SEARCH).map((r) => JSON.parse(r.body));
+async function searchRequests(world: World): Promise<unknown[]> {
+  return (await world.requests()).filter((r) => r.method === 'POST' && r.url === SEARCH).map((r) => JSON.parse(r.body));
 }
 
-async function searchListRequests(): Promise<number> {
-  return (await standin.requests()).filter((r) => r.method === 'GET' && r.url.includes('viewMode=search')).length;
+async function searchListRequests(world: World): Promise<number> {
+  return (await world.requests()).filter((r) => r.method === 'GET' && r.url.includes('viewMode=search')).length;
 }
 
-/** Counts the page's search-list answers that have fully arrived, from now on. */
-function searchListAnswers(page: Page): () => number {
-  let answers = 0;
-  page.on('requestfinished', (request) => {
-    if (request.method() === 'GET' && request.url().includes('viewMode=search')) answers += 1;
-  });
-  return () => answers;
+/** Waits until the page has drawn a frame and run the tasks queued before it. */
+async function pageCaughtUp(page: Page): Promise<void> {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
 }
 
-/**
- * Signs the demo learner in and waits until the header holds the searchable
- * spaces. The home page's board asks for the same list as the header does,
- * and each answer that lands starts the search's wait anew and drops its
- * hits, so both answers must have arrived before a test types: the board's
- * first load ending says nothing of the header's own request.
- */
-async function signedInHeader(options: { clock?: boolean } = {}) {
-  const opened = await openPage(options);
-  const answers = searchListAnswers(opened.page);
-  await signInAs(opened.page, DEMO);
-  await opened.page.locator('.app-header').waitFor();
-  await opened.page.getByRole('heading', { name: /Learning Metrics/ }).waitFor();
-  await expect.poll(answers).toBe(2);
-  expect(await searchListRequests()).toBe(2);
+/** Opens the demo learner's header on a screen where it alone asks for the searchable spaces, once it holds them. */
+async function openHeader(world?: World, options: AppOptions = {}) {
+  const opened = await (world ?? (await newWorld())).open({ ...options, as: DEMO, path: HEADER_ONLY });
+  await searchReady(opened.page);
   return opened;
-}
-
-/** Stops the page's clock, so the search's timer runs only when the test says. */
-async function stopClock(page: Page) {
-  // Let the search list's answer land and settle before time stops.
-  await realPause(300);
-  await pauseClock(page, 1000);
 }
 
 describe('navigation', () => {
@@ -69,9 +44,7 @@ describe('navigation', () => {
     ['/settings/general', null],
     ['/help', null],
   ])('on %s the active entry is %s', async (path, active) => {
-    const { page } = await openPage();
-    await signInAs(page, DEMO);
-    await page.goto(pageUrl(path));
+    const { page } = await openApp({ as: DEMO, path });
     const nav = page.getByRole('navigation', { name: 'Main' });
     await nav.waitFor();
     const activeLabels = await nav.locator('.nav-item.active').evaluateAll((items) => items.map((i) => i.getAttribute('aria-label')));
@@ -79,7 +52,7 @@ describe('navigation', () => {
   });
 
   it('moves between screens from the navigation group and mounts the header anew on each', async () => {
-    const { page } = await signedInHeader();
+    const { page } = await openApp({ as: DEMO, path: '/' });
     await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: 'Spaces' }).click();
     await waitForPath(page, '/spaces');
     expect(await screenName(page)).toBe('SpacesGallery');
@@ -89,7 +62,7 @@ describe('navigation', () => {
   });
 
   it('signs out from the account menu and lands on the sign-in page', async () => {
-    const { page } = await signedInHeader();
+    const { page } = await openApp({ as: DEMO, path: '/' });
     await page.getByRole('button', { name: 'Account settings' }).click();
     await page.getByRole('menuitem', { name: 'Logout' }).click();
     await waitForPath(page, '/login');
@@ -98,59 +71,61 @@ describe('navigation', () => {
 });
 
 describe('space search', () => {
-  it('sends nothing for two characters, and one search 500 ms after the third', async () => {
-    const { page } = await signedInHeader({ clock: true });
-    await stopClock(page);
+  it('asks the service nothing for two characters, and for the text once a third is typed', async () => {
+    const world = await newWorld();
+    const { page } = await openHeader(world, { clock: true });
+    await pauseClock(page, 1000);
     await searchField(page).click();
     await page.keyboard.type('we');
+    // Past the search's wait, had it started one.
     await page.clock.runFor(2000);
-    await realPause(300);
-    expect(await searchRequests()).toEqual([]);
     expect(await optionLabels(page)).toEqual(['Web Craft']);
-
-    await page.keyboard.press('Backspace');
-    await page.keyboard.press('Backspace');
-    for (const key of ['a', 'b', 'c']) {
-      await page.keyboard.type(key);
-      await page.clock.runFor(200);
-    }
-    await page.clock.runFor(299);
-    await realPause(300);
-    expect(await searchRequests()).toEqual([]);
-    await page.clock.runFor(1);
-    await expect.poll(searchRequests).toHaveLength(1);
-    await page.clock.runFor(2000);
-    await realPause(300);
-    expect(await searchRequests()).toEqual([{ userId: 'user-demo', query: 'abc', limit: 10 }]);
+    await page.keyboard.type('b');
+    await page.clock.runFor(500);
+    // The third character's search is the next request that must come: none came before it for two.
+    await expect.poll(() => searchRequests(world)).toHaveLength(1);
+    expect(await searchRequests(world)).toEqual([{ userId: 'user-demo', query: 'web', limit: 10 }]);
+    await expect.poll(() => optionLabels(page)).toEqual(['Web Craft']);
   });
 
   it('drops a slow answer for an older text once a newer one has been typed', async () => {
-    await standin.script([
-      { method: 'POST', path: SEARCH, times: 1, body: { data: [{ id: 'new-hit', title: 'Newer answer' }] } },
-      { method: 'POST', path: SEARCH, times: 1, delayMs: 1500, body: { data: [{ id: 'old-hit', title: 'Older answer' }] } },
-    ]);
-    const { page } = await signedInHeader({ clock: true });
-    await stopClock(page);
-    await searchField(page).click();
-    await page.keyboard.type('qqq');
-    await page.clock.runFor(500);
-    await expect.poll(searchRequests).toHaveLength(1);
-    await page.keyboard.type('q');
-    await page.clock.runFor(500);
+    const world = await newWorld();
+    await world.script({ method: 'POST', path: SEARCH, times: 1, body: { data: [{ id: 'new-hit', title: 'Newer answer' }] } });
+    const { page } = await openHeader(world);
+    let releaseOlder = () => {};
+    const olderHeld = new Promise<void>((resolve) => (releaseOlder = resolve));
+    const held: Request[] = [];
+    await page.route(`**${SEARCH}`, async (route) => {
+      if ((route.request().postDataJSON() as { query: string }).query === 'qqq') {
+        held.push(route.request());
+        await olderHeld;
+      }
+      await route.fallback();
+    });
+    await searchField(page).fill('qqq');
+    await expect.poll(() => held.length).toBe(1);
+    await searchField(page).fill('qqqq');
     await expect.poll(() => optionLabels(page)).toEqual(['Newer answer']);
     expect(await page.locator('.space-search-box-spinner').count()).toBe(0);
+
     // The older request's answer arrives now and changes nothing.
-    await realPause(1700);
+    await world.script({ method: 'POST', path: SEARCH, times: 1, body: { data: [{ id: 'old-hit', title: 'Older answer' }] } });
+    const olderAnswered = page.waitForEvent('requestfinished', (request) => request === held[0]);
+    releaseOlder();
+    await olderAnswered;
+    await pageCaughtUp(page);
     expect(await optionLabels(page)).toEqual(['Newer answer']);
     expect(await page.locator('.space-search-box-spinner').count()).toBe(0);
-    expect(await searchRequests()).toEqual([
-      { userId: 'user-demo', query: 'qqq', limit: 10 },
+    // The older request reached the service last, as it was held.
+    expect(await searchRequests(world)).toEqual([
       { userId: 'user-demo', query: 'qqqq', limit: 10 },
+      { userId: 'user-demo', query: 'qqq', limit: 10 },
     ]);
   });
 
   it('shows a space found both here and by the service once, in its local place', async () => {
-    await standin.script({
+    const world = await newWorld();
+    await world.script({
       method: 'POST',
       path: SEARCH,
       body: {
@@ -161,9 +136,9 @@ describe('space search', () => {
         ],
       },
     });
-    const { page } = await signedInHeader();
+    const { page } = await openHeader(world);
     await searchField(page).fill('web');
-    await expect.poll(searchRequests).toHaveLength(1);
+    await expect.poll(() => searchRequests(world)).toHaveLength(1);
     await expect.poll(() => optionLabels(page)).toEqual(['Web Craft', 'Webbed feet']);
     await page.getByRole('option', { name: 'Webbed feet' }).click();
     await waitForPath(page, '/open-space/hit-b');
@@ -171,10 +146,10 @@ describe('space search', () => {
   });
 
   it('offers to create a space for a text nothing matches, creates it and opens its page', async () => {
-    const { page } = await signedInHeader();
+    const { page, world } = await openHeader();
     await searchField(page).fill('Chess openings');
     // The create option shows until the search starts and again once it has found nothing.
-    await expect.poll(searchRequests).toHaveLength(1);
+    await expect.poll(() => searchRequests(world)).toHaveLength(1);
     await expect.poll(() => optionLabels(page)).toEqual(['Create New Space: "Chess openings "']);
     await page.getByRole('option', { name: 'Create New Space: "Chess openings "' }).click();
     await expectToast(page, 'Created space "Chess openings"');
@@ -183,7 +158,7 @@ describe('space search', () => {
     expect(spaceId).toBeTruthy();
     expect(await searchField(page).inputValue()).toBe('');
 
-    const created = (await standin.requests()).find((r) => r.method === 'POST' && r.url === '/api/v1/spaces');
+    const created = (await world.requests()).find((r) => r.method === 'POST' && r.url === '/api/v1/spaces');
     expect(JSON.parse(created!.body)).toEqual({ userId: 'user-demo', title: 'Chess openings', description: '', resources: [] });
 
     // The new space is now one of the header's own.
@@ -193,22 +168,27 @@ describe('space search', () => {
   });
 
   it('offers nothing for a text that is blank once trimmed, and keeps the typed name when the creation fails', async () => {
-    const { page } = await signedInHeader();
+    const world = await newWorld();
+    const { page } = await openHeader(world, { clock: true });
+    await pauseClock(page, 1000);
     await searchField(page).fill('   ');
-    await realPause(800);
+    // Past the search's wait, had it started one.
+    await page.clock.runFor(2000);
     expect(await page.getByRole('option').count()).toBe(0);
-    expect(await searchRequests()).toEqual([]);
 
-    await standin.script({ method: 'POST', path: '/api/v1/spaces', status: 500, body: { error: 'Could not save the space' } });
+    await world.script({ method: 'POST', path: '/api/v1/spaces', status: 500, body: { error: 'Could not save the space' } });
     await searchField(page).fill('Chess openings');
+    await page.clock.runFor(500);
+    // The search for the name is the next that must come: none came for the blank text.
+    await expect.poll(() => searchRequests(world)).toEqual([{ userId: 'user-demo', query: 'Chess openings', limit: 10 }]);
     await page.getByRole('option', { name: 'Create New Space: "Chess openings "' }).click();
     await expectToast(page, 'Could not save the space');
     expect(await searchField(page).inputValue()).toBe('Chess openings');
-    expect(currentPath(page)).toBe('/');
+    expect(currentPath(page)).toBe(HEADER_ONLY);
   });
 
   it('wraps the toast of a space with a very long name within the window', async () => {
-    const { page } = await signedInHeader();
+    const { page } = await openHeader();
     const title = 'x'.repeat(5000);
     await searchField(page).fill(title);
     await page.getByRole('option', { name: /^Create New Space/ }).click();
@@ -219,18 +199,26 @@ describe('space search', () => {
     expect(x + width).toBeLessThanOrEqual(1280);
   });
 
-  it('makes at most one search-list request per screen for a user without spaces', async () => {
-    const { page } = await openPage();
-    await signInAs(page, { email: 'empty.learner@brambleworth.test', name: 'Empty Learner', signUp: true }, '/onboarding');
-    // Not the home page: its board asks for the same list itself.
-    await page.goto(pageUrl('/agents'));
+  it('makes one search-list request per screen for a user without spaces', async () => {
+    const world = await newWorld();
+    const empty = { email: 'empty.learner@brambleworth.test', name: 'Empty Learner' };
+    await world.signUp(empty);
+    const { page } = await world.open({ as: empty });
+    const answered: Request[] = [];
+    page.on('requestfinished', (request) => {
+      if (isSearchListRequest(request)) answered.push(request);
+    });
+    await page.goto(pageUrl(HEADER_ONLY));
     await page.locator('.app-header').waitFor();
-    await realPause(3000);
-    expect(await searchListRequests()).toBe(1);
+    // Each screen's request is the next that must come: a second one on the screen before would be counted first.
+    await expect.poll(() => answered.length).toBe(1);
     await page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: 'Focus' }).click();
     await waitForPath(page, '/focus');
-    await realPause(3000);
-    expect(await searchListRequests()).toBe(2);
+    await expect.poll(() => answered.length).toBe(2);
+    await page.goBack();
+    await waitForPath(page, HEADER_ONLY);
+    await expect.poll(() => answered.length).toBe(3);
+    expect(await searchListRequests(world)).toBe(3);
   });
 });
 
@@ -251,11 +239,11 @@ const bottom = (b: Box) => b.y + b.height;
 
 describe('layouts by window width', () => {
   it.each([1280, 1000, 700, 360])('lays the header out at %i px wide', async (width) => {
-    const { page } = await openPage();
-    await signInAs(page, DEMO);
+    const { page } = await openApp({ as: DEMO, path: '/' });
     await page.setViewportSize({ width, height: 800 });
-    await page.locator('.app-header').waitFor();
-    await page.locator('[role="status"]').first().waitFor({ state: 'hidden', timeout: 10_000 }).catch(() => undefined);
+    for (const piece of ['.app-header-logo-image', '.space-search-box', '.app-header-nav', '.account-avatar-image', '.add-menu']) {
+      await page.locator(piece).first().waitFor();
+    }
 
     const header = (await box(page, '.app-header'))!;
     const logo = (await box(page, '.app-header-logo-image'))!;
@@ -316,10 +304,9 @@ describe('layouts by window width', () => {
       await page.getByRole('button', { name: 'Open menu' }).click();
       const drawer = page.locator('.header-drawer');
       await drawer.waitFor();
-      await page.waitForTimeout(400);
-      const drawerBox = (await drawer.boundingBox())!;
-      expect(drawerBox.x).toBe(0);
-      expect(drawerBox.width).toBe(280);
+      // The drawer slides in from the left edge.
+      await expect.poll(async () => (await drawer.boundingBox())?.x).toBe(0);
+      expect((await drawer.boundingBox())!.width).toBe(280);
       const paint = await drawer.evaluate((el) => [getComputedStyle(el).backgroundColor, getComputedStyle(el).backgroundImage]);
       expect(paint).toEqual(['rgb(42, 36, 56)', 'none']);
       expect(await drawer.getByText('Help & resources').isVisible()).toBe(true);

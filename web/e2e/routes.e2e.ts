@@ -1,9 +1,7 @@
-import { beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { DEMO, currentPath, pageUrl, signInAs, waitForPath } from './harness/app';
-import { chromiumPages } from './harness/browser';
-
-const openPage = chromiumPages();
+import { DEMO, currentPath, pageUrl, waitForPath } from './harness/app';
+import { openApp } from './harness/world';
 
 /** The screens shown at the landing path, once as many as expected have loaded (screens load per route). */
 async function screensAt(page: Page, path: string, landing: string, expected: number): Promise<string[]> {
@@ -24,19 +22,12 @@ describe('the route table without a sign-in', () => {
     ['/login', '/login', []],
     ['/spaces/s1/accept-invitation/inv-42', '/spaces/s1/accept-invitation/inv-42', ['AcceptInvitationPage']],
   ])('%s ends on %s showing %j', async (path, landing, screens) => {
-    const { page } = await openPage();
+    const { page } = await openApp();
     expect(await screensAt(page, path, landing, screens.length)).toEqual(screens);
   });
 });
 
 describe('the route table signed in', () => {
-  let page: Page;
-
-  beforeAll(async () => {
-    ({ page } = await openPage({ forWholeFile: true }));
-    await signInAs(page, DEMO);
-  });
-
   it.each([
     ['/', '/', ['HomePage'], true],
     ['/focus', '/focus', ['FocusPage'], true],
@@ -45,12 +36,14 @@ describe('the route table signed in', () => {
     ['/no/such/page', '/', ['HomePage'], true],
     ['/login', '/login', [], false],
   ])('%s ends on %s showing %j (main layout: %s)', async (path, landing, screens, inMainLayout) => {
+    const { page } = await openApp({ as: DEMO });
     expect(await screensAt(page, path, landing, screens.length)).toEqual(screens);
     expect(await page.locator('.main-layout > main.main-content').count()).toBe(inMainLayout ? 1 : 0);
   });
 
   it('loads the support widget once however many screens are visited', async () => {
-    await page.goto(pageUrl('/'));
+    const { page } = await openApp({ as: DEMO, path: '/' });
+    await page.locator('script#cc-widget-script').waitFor({ state: 'attached' });
     for (const path of ['/focus', '/spaces', '/agents']) {
       await page.evaluate((to) => {
         history.pushState({}, '', to);

@@ -1,19 +1,15 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { DEMO, pageUrl, signIn, waitForPath } from './harness/app';
-import { chromiumPages, supportCalls } from './harness/browser';
-import { standin } from './harness/standinControl';
+import { supportCalls } from './harness/browser';
+import { searchField } from './harness/spaceSearch';
+import { openApp } from './harness/world';
 
-const openPage = chromiumPages();
 const SECOND = { email: 'second.learner@brambleworth.test', name: 'Second Learner', signUp: true };
-
-beforeEach(async () => {
-  await standin.reset();
-});
 
 /** The options the header's space search offers for a text. */
 async function searchOptions(page: Page, text: string): Promise<string[]> {
-  const field = page.getByRole('combobox', { name: 'Search or create space' });
+  const field = searchField(page);
   await field.click();
   await field.fill(text);
   const listbox = page.getByRole('listbox');
@@ -28,13 +24,10 @@ async function signOut(page: Page) {
 }
 
 describe('sign-out', () => {
-  // Two sign-ins, one of them a sign-up through onboarding, and two searches: on a busy machine twice its sibling's time.
-  it('leaves the next account in the same window nothing of the first', { timeout: 60_000 }, async () => {
-    const { page } = await openPage();
-    await page.goto(pageUrl('/login'));
+  it('leaves the next account in the same window nothing of the first', async () => {
+    const { page, world } = await openApp({ as: DEMO, path: '/' });
+    // The support widget must be there before the sign-out for its calls to count.
     await page.waitForFunction(() => 'ChatCove' in window);
-    await signIn(page, DEMO);
-    await waitForPath(page, '/');
     await expect.poll(() => searchOptions(page, 'Web')).toContain('Web Craft');
     await page.keyboard.press('Escape');
 
@@ -42,8 +35,8 @@ describe('sign-out', () => {
     expect((await supportCalls(page)).map((c) => c.method).slice(-2)).toEqual(['logActivity', 'resetSession']);
     expect((await supportCalls(page)).at(-2)?.args).toEqual({ eventName: 'logout' });
     expect(await page.evaluate(() => localStorage.getItem('brambleworth.standin.refresh-token'))).toBeNull();
-    const loggedOut = (await standin.requests()).filter((r) => r.url === '/__standin/auth/logout');
-    expect(loggedOut).toHaveLength(1);
+    const loggedOut = (await world.requests()).filter((r) => r.url === '/__standin/auth/logout');
+    expect(loggedOut.map((r) => r.account)).toEqual([DEMO.email]);
 
     await signIn(page, SECOND);
     await waitForPath(page, '/onboarding');
@@ -53,14 +46,13 @@ describe('sign-out', () => {
     const options = await searchOptions(page, 'Web');
     expect(options).not.toContain('Web Craft');
     expect(options.join(' ')).not.toMatch(/Machine Learning|Web Craft/);
+    const secondCalls = await world.serviceCalls({ account: SECOND.email });
+    expect(secondCalls).toContain('POST /users');
+    expect(secondCalls.filter((call) => call.includes('user-demo') || call.includes('demo%40'))).toEqual([]);
   });
 
   it('sends a signed-out guarded page to the sign-in page', async () => {
-    const { page } = await openPage();
-    await page.goto(pageUrl('/login'));
-    await signIn(page, DEMO);
-    await waitForPath(page, '/');
-    await page.goto(pageUrl('/spaces'));
+    const { page } = await openApp({ as: DEMO, path: '/spaces' });
     await page.getByRole('button', { name: 'Account settings' }).waitFor();
     await signOut(page);
     await page.goto(pageUrl('/spaces'));

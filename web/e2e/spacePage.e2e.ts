@@ -1,45 +1,43 @@
 import type { Page } from 'playwright-core';
-import { beforeAll, describe, expect, it } from 'vitest';
-import { DEMO, currentPath, expectToast, pageUrl, signInAs, toastsGone, waitForPath } from './harness/app';
-import { chromiumPages } from './harness/browser';
-import { standin } from './harness/standinControl';
+import { describe, expect, it } from 'vitest';
+import { DEMO, currentPath, expectToast, toastsGone, waitForPath } from './harness/app';
+import { openApp, type World } from './harness/world';
 
-const openPage = chromiumPages();
 const LIBRARY_TOKEN = encodeURIComponent('pub-library&share#1');
 
-async function spaceGets(spaceId: string): Promise<string[]> {
-  return (await standin.serviceCalls()).filter((call) => call === `GET /spaces/${spaceId}`);
+async function spaceGets(world: World, spaceId: string): Promise<string[]> {
+  return (await world.serviceCalls()).filter((call) => call === `GET /spaces/${spaceId}`);
 }
 
-let page: Page;
-
-beforeAll(async () => {
-  ({ page } = await openPage({ forWholeFile: true }));
-  await signInAs(page, DEMO);
-});
+/** The demo learner's analysed video, open in its space's insight map view. */
+async function openAnalysedVideo(): Promise<{ page: Page; world: World }> {
+  const opened = await openApp({ as: DEMO, path: '/open-space/space-ml/res-nn-video' });
+  await opened.page.getByRole('tab', { name: '1. Insight Map', selected: true }).waitFor({ timeout: 10_000 });
+  return opened;
+}
 
 describe('a space by its private address', () => {
   it('opens a resource in the insight map view with one request for the space', async () => {
-    await standin.clearRequests();
-    await page.goto(pageUrl('/open-space/space-ml/res-nn-video'));
-    await page.getByRole('tab', { name: '1. Insight Map', selected: true }).waitFor({ timeout: 10_000 });
+    const { page, world } = await openAnalysedVideo();
     expect(await page.locator('.content-preview .youtube-embed-container').count()).toBe(1);
     expect(await page.getByRole('button', { name: 'Delete resource' }).count()).toBe(1);
-    await expect.poll(() => spaceGets('space-ml')).toHaveLength(1);
+    await expect.poll(() => spaceGets(world, 'space-ml')).toHaveLength(1);
     expect(await page.locator('.map-header-resource-title').textContent()).toBe('How a neural network learns');
     expect(await page.locator('.main-layout > main.main-content .space-page').count()).toBe(1);
   });
 
   it('goes home by the breadcrumb without loading the space again', async () => {
+    const { page, world } = await openAnalysedVideo();
+    await expect.poll(() => spaceGets(world, 'space-ml')).toHaveLength(1);
     await page.getByTitle('Back to Home').click();
     await waitForPath(page, '/open-space/space-ml');
     await page.getByRole('heading', { name: 'Machine Learning Foundations', level: 1 }).waitFor();
     expect(await page.locator('.resource-card').count()).toBe(3);
-    expect(await spaceGets('space-ml')).toHaveLength(1);
+    expect(await spaceGets(world, 'space-ml')).toHaveLength(1);
   });
 
   it('shows the no-access text for a space the viewer may not open', async () => {
-    await page.goto(pageUrl('/open-space/space-club'));
+    const { page } = await openApp({ as: DEMO, path: '/open-space/space-club' });
     await page.getByText('You do not have the permissions to open this space. Please contact the space owner.').waitFor();
     await expectToast(page, 'Failed to load space');
   });
@@ -47,11 +45,10 @@ describe('a space by its private address', () => {
 
 describe('a space by its public address', () => {
   it('reads the space with its token, keeps the token on every address and offers nothing to change', async () => {
-    const { page: visitor } = await openPage();
-    await visitor.goto(pageUrl(`/public/spaces/space-library?token=${LIBRARY_TOKEN}`));
+    const { page: visitor, world } = await openApp({ path: `/public/spaces/space-library?token=${LIBRARY_TOKEN}` });
     await visitor.getByRole('heading', { name: 'Study Library', level: 1 }).waitFor();
     expect(await visitor.locator('.create-space-layout .space-page').count()).toBe(1);
-    const calls = await standin.serviceCalls();
+    const calls = await world.serviceCalls();
     expect(calls).toContain(`GET /public/spaces/space-library/?token=${LIBRARY_TOKEN}`);
 
     expect(await visitor.getByRole('button', { name: 'Select', exact: true }).count()).toBe(0);
@@ -75,7 +72,7 @@ describe('a space by its public address', () => {
     await toastsGone(visitor);
     await visitor.getByRole('tab', { name: '5. Screenshots' }).click({ timeout: 10_000 });
     await visitor.locator('.snapshot-gallery').waitFor();
-    await expect.poll(async () => (await standin.serviceCalls()).includes(`GET /getFiles/public/res-lib-57/?token=${LIBRARY_TOKEN}`)).toBe(true);
+    await expect.poll(async () => (await world.serviceCalls()).includes(`GET /getFiles/public/res-lib-57/?token=${LIBRARY_TOKEN}`)).toBe(true);
     expect(await visitor.getByRole('button', { name: 'Delete resource' }).count()).toBe(0);
 
     await visitor.getByTitle('Back to Home').click();
@@ -86,15 +83,14 @@ describe('a space by its public address', () => {
 
 describe('bulk deletion', () => {
   it('deletes one at a time and stops at the first failure, keeping the dialog open', async () => {
-    await page.goto(pageUrl('/open-space/space-ml'));
+    const { page, world } = await openApp({ as: DEMO, path: '/open-space/space-ml' });
     await page.locator('.resource-card').nth(2).waitFor();
     await page.getByRole('button', { name: 'Select', exact: true }).click();
     for (const card of await page.locator('.resource-card').all()) await card.locator('.resource-card-title').click();
     const bar = page.getByRole('toolbar', { name: 'Selected resources' });
     expect(await bar.locator('.resource-gallery-selection-count').textContent()).toBe('3 selected');
 
-    await standin.clearRequests();
-    await standin.script([
+    await world.script([
       { method: 'DELETE', path: '/api/v1/resources/res-nn-video', delayMs: 300, times: 1 },
       { method: 'DELETE', path: '/api/v1/resources/res-attention-pdf', status: 500, body: { error: 'Disk full' } },
     ]);
@@ -106,7 +102,7 @@ describe('bulk deletion', () => {
     // The open dialog hides the rest of the page from the accessibility tree, the toast included.
     await page.getByText('Failed to delete some resources').waitFor();
 
-    const deletes = (await standin.requests()).filter((r) => r.method === 'DELETE');
+    const deletes = (await world.requests()).filter((r) => r.method === 'DELETE');
     expect(deletes.map((r) => r.url)).toEqual(['/api/v1/resources/res-nn-video', '/api/v1/resources/res-attention-pdf']);
     expect(Date.parse(deletes[1].at)).toBeGreaterThanOrEqual(Date.parse(deletes[0].answeredAt ?? ''));
     expect(await dialog.isVisible()).toBe(true);

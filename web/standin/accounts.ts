@@ -72,12 +72,29 @@ export class Accounts {
     return key === undefined ? null : (this.accounts.get(key) ?? null);
   }
 
+  /** The e-mail address of a live refresh token's account; null for an unknown or logged-out token. */
+  emailOfRefreshToken(refreshToken: string): string | null {
+    const key = this.refreshTokens.get(refreshToken);
+    return key === undefined ? null : (this.accounts.get(key)?.email ?? null);
+  }
+
   /** A session for tests that talk to the service without going through sign-in. */
   sessionFor(email: string): string {
     const key = email.toLowerCase();
     const account = this.accounts.get(key);
     if (!account) throw new Error(`No stand-in account ${email}`);
     return this.issueSession(key, account).sessionToken;
+  }
+
+  /**
+   * A session and the refresh token the sign-in page would have stored, for
+   * tests that open a page already signed in; a first sign-in still due stays due.
+   */
+  signedInSession(email: string): { sessionToken: string; refreshToken: string } {
+    const sessionToken = this.sessionFor(email);
+    const refreshToken = newToken('rt');
+    this.refreshTokens.set(refreshToken, email.toLowerCase());
+    return { sessionToken, refreshToken };
   }
 
   private issueSession(key: string, account: Account): { sessionToken: string; user: Account } {

@@ -6,6 +6,12 @@ export interface LoggedRequest {
   url: string;
   headers: IncomingHttpHeaders;
   body: string;
+  /**
+   * The e-mail address of the account the request came from: its bearer
+   * token's, on the sign-in routes the refresh token's or the e-mail signing
+   * in; null for a request of no known account.
+   */
+  account: string | null;
   at: string;
   /** When the answer was sent; absent while the request is still open. */
   answeredAt?: string;

@@ -3,6 +3,7 @@ import { ServiceError, type Answer } from './http';
 import type { Account } from './accounts';
 import type { Db } from './db';
 import type { StandinState } from './state';
+import type { Worlds } from './worlds';
 
 export interface RouteContext {
   req: IncomingMessage;
@@ -16,7 +17,9 @@ export interface RouteContext {
   /** The account of the bearer token; null on open routes called without one. */
   account: Account | null;
   db: Db;
+  /** The state of the world the request names. */
   standin: StandinState;
+  worlds: Worlds;
 }
 
 /** What a route returns: an answer to send, or "streamed" when it wrote the response itself. */

@@ -2,12 +2,16 @@
 // sign-in routes the stand-in sign-in SDK calls, and test controls, on
 // loopback and in memory. Tests start it in-process with startStandin() and
 // reach its state (reset, scripts, log, accounts) directly; browser tests and
-// the local demo reach the same controls over HTTP:
+// the local demo reach the same controls over HTTP. Every request belongs to
+// a world (see Worlds): the one its X-Standin-World header names, or the
+// default one; a request naming a world that no longer exists is refused.
+//   POST /__standin/worlds                 a fresh world with the sample data: {world}
+//   DELETE /__standin/worlds/{id}          ends a world's open answers and forgets it
 //   POST /__standin/reset                  back to the sample data
 //   POST /__standin/script     {…}|[{…}]   scripted answers (see ScriptedAnswer)
 //   DELETE /__standin/script               forget the scripts
-//   GET|DELETE /__standin/requests         the raw request log
-//   POST /__standin/session    {email}     a session token without signing in
+//   GET|DELETE /__standin/requests         the raw request log, each request with its account
+//   POST /__standin/session    {email}     a session without signing in: {sessionToken, refreshToken}
 //   GET /__standin/bug-reports             the bug reports received so far
 //   POST /__standin/billing/subscription {email, preset}  switches an account's plan
 //   POST /__standin/auto-analyze {…}       what add-links replies say about automatic analysis
@@ -21,7 +25,8 @@ import { applyCors, parseJsonBody, readRawBody, sendAnswer, ServiceError } from 
 import { writeEvent } from './progressHub';
 import { Router } from './router';
 import { families } from './families';
-import { StandinState } from './state';
+import type { StandinState } from './state';
+import { WORLD_HEADER, Worlds } from './worlds';
 
 export interface StandinOptions {
   /** 8787 by default; 0 picks a free port. */
@@ -33,7 +38,9 @@ export interface StandinOptions {
 export interface Standin {
   /** The origin it answers on, e.g. "http://127.0.0.1:8787". */
   origin: string;
+  /** The default world's state: what a request naming no world reaches. */
   state: StandinState;
+  worlds: Worlds;
   close(): Promise<void>;
 }
 
@@ -46,9 +53,11 @@ function bearerToken(req: IncomingMessage): string | null {
   return match ? match[1] : null;
 }
 
+const SIGN_IN_PREFIX = `${CONTROL_PREFIX}auth/`;
+
 /** The service's paths and the sign-in routes: what the log records and scripts may answer. */
 function isRecorded(rawPath: string): boolean {
-  return !rawPath.startsWith(CONTROL_PREFIX) || rawPath.startsWith(`${CONTROL_PREFIX}auth/`);
+  return !rawPath.startsWith(CONTROL_PREFIX) || rawPath.startsWith(SIGN_IN_PREFIX);
 }
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -79,7 +88,27 @@ async function playScript(script: ScriptedAnswer, res: ServerResponse): Promise<
   return true;
 }
 
-async function handle(state: StandinState, router: Router, req: IncomingMessage, res: ServerResponse): Promise<void> {
+/** The account a request came from, as the log records it: see LoggedRequest.account. */
+function accountOfRequest(state: StandinState, rawPath: string, token: string | null, rawBody: string): string | null {
+  if (token) return state.accounts.accountOfSession(token)?.email ?? null;
+  if (!rawPath.startsWith(SIGN_IN_PREFIX)) return null;
+  let fields: unknown;
+  try {
+    fields = JSON.parse(rawBody);
+  } catch {
+    return null;
+  }
+  const { refreshToken, email } = (typeof fields === 'object' && fields !== null ? fields : {}) as Record<string, unknown>;
+  if (typeof refreshToken === 'string') return state.accounts.emailOfRefreshToken(refreshToken);
+  return typeof email === 'string' ? email.trim() : null;
+}
+
+function worldHeader(req: IncomingMessage): string | undefined {
+  const value = req.headers[WORLD_HEADER];
+  return Array.isArray(value) ? value[0] : value;
+}
+
+async function handle(worlds: Worlds, router: Router, req: IncomingMessage, res: ServerResponse): Promise<void> {
   const method = req.method ?? 'GET';
   const rawUrl = req.url ?? '/';
   const [rawPath, rawQuery = ''] = rawUrl.split(/\?(.*)/s, 2);
@@ -87,8 +116,24 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
   const rawBytes = await readRawBody(req);
   const rawBody = rawBytes.toString('utf8');
   const multipart = /^multipart\//i.test(req.headers['content-type'] ?? '');
+  const worldId = worldHeader(req);
+  const state = worlds.find(worldId);
+  if (!state) {
+    // A late call of a test that has ended must never land in another world.
+    sendAnswer(res, { status: 410, body: { error: `No stand-in world ${worldId}: it was deleted or never made` } });
+    return;
+  }
+  state.track(res);
+  const token = bearerToken(req);
   if (isRecorded(rawPath)) {
-    const entry: LoggedRequest = { method, url: rawUrl, headers: req.headers, body: rawBody, at: new Date().toISOString() };
+    const entry: LoggedRequest = {
+      method,
+      url: rawUrl,
+      headers: req.headers,
+      body: rawBody,
+      account: accountOfRequest(state, rawPath, token, rawBody),
+      at: new Date().toISOString(),
+    };
     state.log.push(entry);
     res.once('finish', () => {
       entry.answeredAt = new Date().toISOString();
@@ -105,7 +150,6 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
   try {
     const match = router.match(method, rawPath);
     if (!match) throw new ServiceError(404, `No route for ${method} ${rawPath}`);
-    const token = bearerToken(req);
     const account = token ? state.accounts.accountOfSession(token) : null;
     if (match.route.access === 'signed-in' && !account) throw new ServiceError(401, 'Not signed in');
     const result = await match.route.handle({
@@ -118,6 +162,7 @@ async function handle(state: StandinState, router: Router, req: IncomingMessage,
       account,
       db: state.db,
       standin: state,
+      worlds,
     });
     if (result !== 'streamed') sendAnswer(res, result);
   } catch (error) {
@@ -135,21 +180,22 @@ function listen(server: Server, port: number): Promise<number> {
 
 /** Starts the stand-in service on loopback. */
 export async function startStandin(options: StandinOptions = {}): Promise<Standin> {
-  const state = new StandinState(options.progressStepMs ?? 150);
+  const worlds = new Worlds(options.progressStepMs ?? 150);
   const router = new Router();
   for (const family of families) router.add(family.routes);
   const server = createServer((req, res) => {
-    handle(state, router, req, res).catch((error: unknown) => {
+    handle(worlds, router, req, res).catch((error: unknown) => {
       if (!res.headersSent) sendAnswer(res, { status: 500, body: { error: String(error) } });
     });
   });
   const port = await listen(server, options.port ?? 8787);
   return {
     origin: `http://${HOST}:${port}`,
-    state,
+    state: worlds.default,
+    worlds,
     close: () =>
       new Promise<void>((resolve) => {
-        state.progress.stop();
+        worlds.closeAll();
         server.closeAllConnections();
         server.close(() => resolve());
       }),

@@ -1,3 +1,4 @@
+import type { ServerResponse } from 'node:http';
 import { Accounts } from './accounts';
 import { Scripts, type LoggedRequest } from './control';
 import { createDb, type Db } from './db';
@@ -12,6 +13,8 @@ export class StandinState {
   readonly scripts = new Scripts();
   readonly log: LoggedRequest[] = [];
   readonly progress: ProgressHub;
+  /** Answers still being written (streams, held or delayed answers), ended when the state is closed. */
+  private readonly open = new Set<ServerResponse>();
 
   constructor(progressStepMs: number) {
     this.progress = new ProgressHub(progressStepMs);
@@ -24,5 +27,18 @@ export class StandinState {
     this.scripts.clear();
     this.log.length = 0;
     this.progress.stop();
+  }
+
+  /** Keeps an answer until it is sent or its connection closes. */
+  track(res: ServerResponse): void {
+    this.open.add(res);
+    res.once('close', () => this.open.delete(res));
+  }
+
+  /** Stops every run and ends every answer still open: nothing of this state answers again. */
+  close(): void {
+    this.progress.stop();
+    for (const res of [...this.open]) res.destroy();
+    this.open.clear();
   }
 }

@@ -1,6 +1,8 @@
 import { join } from 'node:path';
 import { chromium, type Browser, type BrowserContext, type Page, type Request } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, inject } from 'vitest';
+import { REFRESH_TOKEN_KEY } from '../../foundation/auth/standin/standinSession';
+import { worldHeaders } from './standinControl';
 
 const supportStandinDir = join(import.meta.dirname, '../../foundation/support/standin');
 
@@ -63,11 +65,11 @@ async function refuseOffLoopback(context: BrowserContext): Promise<void> {
 }
 
 /**
- * The requests of a file's pages that are still on their way, and the slowest
- * answered ones: when a test fails waiting for the page, they tell a page
- * held up by a server from one that never asked.
+ * The requests of a test's pages that are still on their way, and the
+ * slowest answered ones: when a test fails waiting for the page, they tell a
+ * page held up by a server from one that never asked.
  */
-class RequestWatch {
+export class RequestWatch {
   private readonly started = new Map<Request, number>();
   private readonly answered: { line: string; ms: number }[] = [];
 
@@ -104,10 +106,91 @@ class RequestWatch {
   }
 }
 
+/** Where a context's pages stand with the stand-in: the world their requests name, and a sign-in stored before the page's first script. */
+export interface ContextWorld {
+  id: string;
+  /** The refresh token the sign-in page would have stored, written into the page origin's storage. */
+  refreshToken?: string;
+}
+
 /**
- * One browser for a test file, a fresh context (storage, cookies) for each
- * page. The support vendor's loader and frame are served by the stand-in
- * files in foundation/support/standin.
+ * Stores the refresh token where the sign-in page keeps it, before the first
+ * script of the page origin's first document runs, and only there: a
+ * sign-out followed by a reload stays signed out. (A context's storage state
+ * would do the same at the cost of a page load of its own.)
+ */
+async function storeSignIn(page: Page, refreshToken: string): Promise<void> {
+  const origin = inject('pageOrigin');
+  const store = await page.context().addInitScript(
+    ({ origin, key, token }) => {
+      if (location.origin === origin && window === window.top) localStorage.setItem(key, token);
+    },
+    { origin, key: REFRESH_TOKEN_KEY, token: refreshToken },
+  );
+  let stored = false;
+  page.on('framenavigated', (frame) => {
+    if (stored || frame !== page.mainFrame() || new URL(frame.url()).origin !== origin) return;
+    stored = true;
+    void store.dispose();
+  });
+}
+
+/**
+ * A fresh context (storage, cookies) and its page. The support vendor's
+ * loader and frame are served by the stand-in files in
+ * foundation/support/standin. In a world, every request to the stand-in
+ * names it: the header is added after the browser's CORS checks, so the
+ * page's requests stay as simple as they are.
+ */
+export async function newTestContext(browser: Browser, options: PageOptions = {}, world?: ContextWorld): Promise<OpenedPage> {
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 800 },
+    permissions: ['clipboard-read', 'clipboard-write'],
+    timezoneId: options.timezoneId,
+  });
+  if (world) {
+    const standinOrigin = inject('standinOrigin');
+    const header = worldHeaders(world.id);
+    await context.route(
+      (url) => url.origin === standinOrigin,
+      (route) => route.continue({ headers: { ...route.request().headers(), ...header } }),
+    );
+  }
+  await refuseOffLoopback(context);
+  await context.route('**/__standin/support/loader.js', (route) =>
+    route.fulfill({ path: join(supportStandinDir, 'loader.js'), contentType: 'text/javascript' }),
+  );
+  await context.route('**/__standin/support/frame.html', (route) =>
+    route.fulfill({ path: join(supportStandinDir, 'frame.html'), contentType: 'text/html' }),
+  );
+  if (options.support) {
+    await context.addInitScript((support) => {
+      (globalThis as unknown as { __supportStandin: unknown }).__supportStandin = support;
+    }, options.support);
+  }
+  if (options.shell) {
+    await context.addInitScript((mode) => {
+      const calls: unknown[] = [];
+      (globalThis as unknown as Record<string, unknown>).__shellCalls = calls;
+      (globalThis as unknown as Record<string, unknown>).__BRAMBLEWORTH__ = {
+        invoke: (command: string, args: unknown) => {
+          calls.push({ command, args });
+          return mode === 'opens' ? Promise.resolve(null) : Promise.reject('Not allowed to open url');
+        },
+      };
+    }, options.shell);
+  }
+  const page = await context.newPage();
+  if (world?.refreshToken) await storeSignIn(page, world.refreshToken);
+  const errors: string[] = [];
+  page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
+  if (options.clock) await page.clock.install();
+  return { context, page, errors };
+}
+
+/**
+ * One browser for a test file, a fresh context for each page, all in the
+ * stand-in's default world, which the files of a shard share.
  */
 export function chromiumPages() {
   let browser: Browser;
@@ -129,43 +212,11 @@ export function chromiumPages() {
   });
 
   return async function openPage(options: PageOptions = {}): Promise<OpenedPage> {
-    const context = await browser.newContext({
-      viewport: { width: 1280, height: 800 },
-      permissions: ['clipboard-read', 'clipboard-write'],
-      timezoneId: options.timezoneId,
-    });
-    (options.forWholeFile ? fileContexts : contexts).push(context);
-    await refuseOffLoopback(context);
-    await context.route('**/__standin/support/loader.js', (route) =>
-      route.fulfill({ path: join(supportStandinDir, 'loader.js'), contentType: 'text/javascript' }),
-    );
-    await context.route('**/__standin/support/frame.html', (route) =>
-      route.fulfill({ path: join(supportStandinDir, 'frame.html'), contentType: 'text/html' }),
-    );
-    if (options.support) {
-      await context.addInitScript((support) => {
-        (globalThis as unknown as { __supportStandin: unknown }).__supportStandin = support;
-      }, options.support);
-    }
-    if (options.shell) {
-      await context.addInitScript((mode) => {
-        const calls: unknown[] = [];
-        (globalThis as unknown as Record<string, unknown>).__shellCalls = calls;
-        (globalThis as unknown as Record<string, unknown>).__BRAMBLEWORTH__ = {
-          invoke: (command: string, args: unknown) => {
-            calls.push({ command, args });
-            return mode === 'opens' ? Promise.resolve(null) : Promise.reject('Not allowed to open url');
-          },
-        };
-      }, options.shell);
-    }
-    requests.watch(context);
-    const page = await context.newPage();
-    const errors: string[] = [];
-    page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
-    if (options.clock) await page.clock.install();
-    return { context, page, errors };
-  }
+    const opened = await newTestContext(browser, options);
+    (options.forWholeFile ? fileContexts : contexts).push(opened.context);
+    requests.watch(opened.context);
+    return opened;
+  };
 }
 
 export async function supportCalls(page: Page): Promise<SupportCall[]> {

@@ -1,6 +1,6 @@
 import type { Page } from 'playwright-core';
 import { pageUrl } from './app';
-import { standin } from './standinControl';
+import { standin, type StandinControls } from './standinControl';
 
 // Goals, queues and scripted answers for the Focus page's browser tests, and
 // what those tests read off the page.
@@ -35,9 +35,9 @@ export const queuePath = (goalId: string) => `${API}/gap-to-queue?goalId=${goalI
 export const answerQueue = (goalId: string, body: unknown, more: Record<string, unknown> = {}) => ({ method: 'GET', path: queuePath(goalId), body: { success: true, data: body }, ...more });
 export const goalsAnswer = (goals: unknown[]) => ({ method: 'GET', path: GOALS, body: { success: true, data: goals } });
 
-/** The service calls made so far ("METHOD /path") that match. */
-export async function calls(match: (call: string) => boolean): Promise<string[]> {
-  return (await standin.serviceCalls()).filter(match);
+/** The service calls made so far ("METHOD /path") that match, in a test's world when given one. */
+export async function calls(match: (call: string) => boolean, controls: Pick<StandinControls, 'serviceCalls'> = standin): Promise<string[]> {
+  return (await controls.serviceCalls()).filter(match);
 }
 
 /** Reads the Focus page of the file's page, which its set-up opens later. */

@@ -1,11 +1,10 @@
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { inject } from 'vitest';
 import { FakeVideoPlayer } from '../../workspace/player/fakeVideoPlayer';
-import { analysisRuns } from './analysisRuns';
+import { analysisRuns, type analysisRunsOf } from './analysisRuns';
 import { DEMO } from './app';
-import { standin } from './standinControl';
+import { standin, type StandinControls } from './standinControl';
 
 // A space of the demo account's holding one resource per link given, made
 // through the service as the page would, with the analysis runs of its
@@ -18,32 +17,36 @@ export interface PreviewSpace {
   ids: Record<string, string>;
 }
 
-async function service(path: string, method: string, body?: unknown): Promise<unknown> {
-  const answer = await fetch(`${inject('standinOrigin')}/api/v1/${path}`, {
-    method,
-    headers: { Authorization: `Bearer ${await standin.session(DEMO.email)}`, 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  if (!answer.ok) throw new Error(`${method} ${path} answered ${answer.status}`);
-  return answer.json();
+/** The controls a preview space is made with: the default world's, or a test's world. */
+type Controls = Pick<StandinControls, 'callAs'> & { analysisRuns?: ReturnType<typeof analysisRunsOf> };
+
+async function service(controls: Controls, path: string, method: string, body?: unknown): Promise<unknown> {
+  const answer = await controls.callAs(DEMO.email, method, `/${path}`, body);
+  if (answer.status >= 300) throw new Error(`${method} ${path} answered ${answer.status}`);
+  return answer.body;
 }
 
-export async function createPreviewSpace(title: string, links: Record<string, { title: string; url: string }>): Promise<PreviewSpace> {
-  const created = (await service('spaces', 'POST', { userId: 'user-demo', title, description: '', resources: [] })) as { id: string };
+export async function createPreviewSpace(
+  title: string,
+  links: Record<string, { title: string; url: string }>,
+  controls: Controls = standin,
+): Promise<PreviewSpace> {
+  const created = (await service(controls, 'spaces', 'POST', { userId: 'user-demo', title, description: '', resources: [] })) as { id: string };
   // Resources set by an update start no analysis run of their own.
-  const updated = (await service(`spaces/${created.id}`, 'PUT', { resources: Object.values(links) })) as { resources: { id: string; link: string }[] };
+  const updated = (await service(controls, `spaces/${created.id}`, 'PUT', { resources: Object.values(links) })) as { resources: { id: string; link: string }[] };
   const ids = Object.fromEntries(Object.entries(links).map(([name, { url }]) => [name, updated.resources.find((r) => r.link === url)!.id]));
   // No run's stream opens, however often a resource is opened, so no
   // progress moves the workspace: a run's analyze answer updates its
   // resource in the space, and a new resource list starts the preview over.
-  await analysisRuns.script(Object.values(ids).map((resourceId) => ({ resourceId, neverOpens: true, everyRun: true })));
+  const runs = controls.analysisRuns ?? analysisRuns;
+  await runs.script(Object.values(ids).map((resourceId) => ({ resourceId, neverOpens: true, everyRun: true })));
   return { spaceId: created.id, ids };
 }
 
 /** Makes the space public and gives its public address's token. */
-export async function publishSpace(spaceId: string): Promise<string> {
-  await service(`spaces/${spaceId}/share`, 'POST', { sharingSetting: { isPublic: true } });
-  const address = (await service(`spaces/${spaceId}/public`, 'GET')) as string;
+export async function publishSpace(spaceId: string, controls: Controls = standin): Promise<string> {
+  await service(controls, `spaces/${spaceId}/share`, 'POST', { sharingSetting: { isPublic: true } });
+  const address = (await service(controls, `spaces/${spaceId}/public`, 'GET')) as string;
   return new URL(address).searchParams.get('token')!;
 }
 

@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
 import { expect, inject } from 'vitest';
 import { pageUrl } from './app';
-import { standin } from './standinControl';
+import { standin, type StandinControls } from './standinControl';
 
 // What the snapshot browser tests share: the fixture links, the page's
 // screen-capture request played by an init script, and readings of the
@@ -112,16 +112,18 @@ export interface UploadSummary {
   height: number | null;
 }
 
-export async function uploads(): Promise<UploadSummary[]> {
-  const answer = await fetch(`${S}/__standin/uploads`);
-  return (await answer.json()) as UploadSummary[];
+/** The uploads the stand-in has received (in a test's world when given one). */
+export async function uploads(controls: Pick<StandinControls, 'control'> = standin): Promise<UploadSummary[]> {
+  return (await controls.control('GET', 'uploads')).json() as Promise<UploadSummary[]>;
 }
 
 /** The colours of the last upload (or the one at `index`) at pixel points. */
-export async function uploadPixels(points: [number, number][], index = -1): Promise<{ width: number; height: number; pixels: number[][] }> {
-  const answer = await fetch(`${S}/__standin/uploads/pixels`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ index, points }) });
-  if (!answer.ok) throw new Error(`uploads/pixels answered ${answer.status}`);
-  return answer.json() as Promise<{ width: number; height: number; pixels: number[][] }>;
+export async function uploadPixels(
+  points: [number, number][],
+  index = -1,
+  controls: Pick<StandinControls, 'control'> = standin,
+): Promise<{ width: number; height: number; pixels: number[][] }> {
+  return (await controls.control('POST', 'uploads/pixels', { index, points })).json() as Promise<{ width: number; height: number; pixels: number[][] }>;
 }
 
 /** Whether two colours are within `tolerance` on every channel. */
@@ -130,8 +132,8 @@ export function near(colour: number[], want: number[], tolerance = 40): boolean 
 }
 
 /** Cover requests of a video answered 404, so it has no cover at all. */
-export async function withoutCovers(videoId: string): Promise<void> {
-  await standin.script(
+export async function withoutCovers(videoId: string, controls: Pick<StandinControls, 'script'> = standin): Promise<void> {
+  await controls.script(
     ['maxresdefault.jpg', 'hqdefault.jpg', 'mqdefault.jpg'].map((file) => ({ method: 'GET', path: `/thumbnails/vi/${videoId}/${file}`, status: 404, body: { error: 'Not found' } })),
   );
 }

@@ -1,10 +1,25 @@
 import type { ScriptedAnswer } from '../../control';
-import { ok, ServiceError } from '../../http';
+import { created, ok, ServiceError } from '../../http';
 import type { Route } from '../../router';
 import { bodyFields, textField } from '../../guards';
 
-/** Test controls: reset, scripted answers, the request log and a quick session. */
+/** Test controls: worlds, reset, scripted answers, the request log and a quick session. */
 export const controlRoutes: Route[] = [
+  {
+    method: 'POST',
+    pattern: '/__standin/worlds',
+    access: 'open',
+    handle: (ctx) => created({ world: ctx.worlds.create() }),
+  },
+  {
+    method: 'DELETE',
+    pattern: '/__standin/worlds/:id',
+    access: 'open',
+    handle(ctx) {
+      if (!ctx.worlds.delete(ctx.params.id)) throw new ServiceError(404, `No stand-in world ${ctx.params.id}`);
+      return { status: 204 };
+    },
+  },
   {
     method: 'POST',
     pattern: '/__standin/reset',
@@ -60,7 +75,7 @@ export const controlRoutes: Route[] = [
     handle(ctx) {
       const email = textField(bodyFields(ctx), 'email');
       try {
-        return ok({ sessionToken: ctx.standin.accounts.sessionFor(email) });
+        return ok(ctx.standin.accounts.signedInSession(email));
       } catch (error) {
         throw new ServiceError(404, (error as Error).message);
       }
