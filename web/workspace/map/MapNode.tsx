@@ -1,5 +1,5 @@
 import { Handle, Position, type NodeProps } from '@xyflow/react';
-import { useEffect, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
+import { memo, useEffect, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
 import { openExternalUrl } from '../../foundation/opener';
 import type { MapGraphNode } from './buildMapGraph';
 import { useMapActions } from './mapActions';
@@ -31,8 +31,12 @@ function linkedLabel(label: string): ReactNode[] {
   });
 }
 
-/** A branch, sub-branch or reference of the map; a double click edits its label. */
-export function MapNode({ id, data }: NodeProps<MapGraphNode>) {
+/**
+ * A branch, sub-branch or reference of the map; a double click edits its
+ * label. Drawn again only when what React Flow hands it changes: a marker
+ * moving or a note's reply leaves every node as it is.
+ */
+export const MapNode = memo(function MapNode({ id, data }: NodeProps<MapGraphNode>) {
   const actions = useMapActions();
   const [draft, setDraft] = useState<string | null>(null);
   const editor = useRef<HTMLTextAreaElement>(null);
@@ -124,4 +128,4 @@ export function MapNode({ id, data }: NodeProps<MapGraphNode>) {
       {data.level !== 3 && <Handle type="source" position={Position.Right} id="right" />}
     </div>
   );
-}
+});

@@ -26,7 +26,7 @@ import { clearNewlyCreatedThread, clearThreads, setloadingStatus } from '../note
 import { useNotesDispatch, useNotesSelector } from '../notes/threadsStore';
 import { isPlacedOnMap, type Thread } from '../notes/threadRecords';
 import type { PdfLocation } from '../workspaceRecords';
-import { buildMapGraph, type MapGraphNode } from './buildMapGraph';
+import { keepUnchanged, mapGraphOf, type MapGraphNode } from './buildMapGraph';
 import { jumpToReference } from './jumpToReference';
 import { commitNodeLabelEdit } from './labelEdit';
 import { MapActionsContext, type MapActions } from './mapActions';
@@ -100,19 +100,23 @@ function MapCanvas({
   const box = useRef<HTMLDivElement>(null);
   const dragging = useRef(false);
   const nodesNow = useRef(nodes);
+  const edgesNow = useRef(edges);
   // Read when acted on rather than when drawn: what React Flow hands every
   // node stays the same object however often the threads change.
   const threadsNow = useRef(threads);
   const seekNow = useRef({ onTimestampChange, onPdfLocationChange });
   useEffect(() => {
     nodesNow.current = nodes;
+    edgesNow.current = edges;
     threadsNow.current = threads;
     seekNow.current = { onTimestampChange, onPdfLocationChange };
-  }, [nodes, threads, onTimestampChange, onPdfLocationChange]);
+  }, [nodes, edges, threads, onTimestampChange, onPdfLocationChange]);
 
-  // Every build replaces the analysis's nodes and edges and keeps the markers where they are.
+  // Every build replaces the analysis's nodes and edges and keeps the markers
+  // where they are; nodes that come out as they were stay as they are drawn.
   useEffect(() => {
-    const graph = buildMapGraph(analysisData);
+    const shown = nodesNow.current.filter((node): node is MapGraphNode => !isMarker(node));
+    const graph = keepUnchanged(shown, mapGraphOf(analysisData), edgesNow.current);
     setNodes((current) => [...graph.nodes, ...current.filter(isMarker)]);
     setEdges(graph.edges);
   }, [analysisData, selectedLink, setNodes, setEdges]);
@@ -158,12 +162,18 @@ function MapCanvas({
       const marker = nodesNow.current.find((node) => isMarker(node) && node.id === threadId);
       if (!marker) return;
       void flow.setCenter(marker.position.x, marker.position.y, { zoom: flow.getZoom(), duration: CENTRING_MS });
-      setNodes((current) => current.map((node) => ({ ...node, selected: node.id === threadId })));
+      setNodes((current) => current.map((node) => (Boolean(node.selected) === (node.id === threadId) ? node : { ...node, selected: node.id === threadId })));
     };
     window.addEventListener(CENTER_MAP_ON_THREAD, centre);
     return () => window.removeEventListener(CENTER_MAP_ON_THREAD, centre);
   }, [flow, setNodes]);
 
+  // One set of actions for the map's life, reading who and what they act for
+  // when they run: a new set would draw every node again.
+  const actingFor = useRef({ analysisId, spaceId, user });
+  useEffect(() => {
+    actingFor.current = { analysisId, spaceId, user };
+  }, [analysisId, spaceId, user]);
   const actions = useMemo<MapActions>(() => {
     const settle = async (run: () => Promise<{ meta: { requestStatus: string } }>) => {
       try {
@@ -174,6 +184,7 @@ function MapCanvas({
     };
     return {
       async commitLabel(nodeId, currentLabel, editedText) {
+        const { analysisId, spaceId } = actingFor.current;
         const outcome = commitNodeLabelEdit(nodeId, currentLabel, editedText, analysisId);
         if (!outcome.send) return;
         try {
@@ -187,10 +198,13 @@ function MapCanvas({
         setNodes((current) => current.map((node) => (node.id === nodeId ? { ...node, draggable } : node)));
       },
       deleteThread: (threadId) => settle(() => dispatch(deleteThread(threadId))),
-      addComment: (threadId, text) =>
-        user ? settle(() => dispatch(addComment({ threadId, comment: text, createdBy: user.id }))) : Promise.resolve(false),
+      addComment(threadId, text) {
+        const { user } = actingFor.current;
+        return user ? settle(() => dispatch(addComment({ threadId, comment: text, createdBy: user.id }))) : Promise.resolve(false);
+      },
       editComment: (commentId, text) => settle(() => dispatch(editComment({ commentId, comment: text }))),
       async deleteComment(threadId, commentId) {
+        const { user } = actingFor.current;
         const thread = threadsNow.current.find((t) => t.id === threadId);
         const comments = thread?.comments ?? [];
         const onlyOwn = comments.length === 1 && comments[0].id === commentId && comments[0].user?.id === user?.id;
@@ -199,7 +213,7 @@ function MapCanvas({
         return deleted;
       },
     };
-  }, [dispatch, analysisId, spaceId, user, setNodes]);
+  }, [dispatch, setNodes]);
 
   const onNodeClick = useCallback<NodeMouseHandler<MapCanvasNode>>((_event, node) => {
     if (!isMarker(node) && node.className === 'reference-node') jumpToReference(node.data.label, seekNow.current);
@@ -264,6 +278,7 @@ function MapCanvas({
             nodesDraggable
             nodesConnectable
             proOptions={proOptions}
+            onlyRenderVisibleElements
           >
             <Background variant={BackgroundVariant.Dots} bgColor="#242424" />
           </ReactFlow>

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { buildMapGraph, estimateNodeHeight, makeMapEdge, MAP_BRANCH_COLORS } from './buildMapGraph';
+import { buildMapGraph, estimateNodeHeight, keepUnchanged, makeMapEdge, MAP_BRANCH_COLORS, mapGraphOf } from './buildMapGraph';
 import { formatCommentAge } from './commentAge';
 import { jumpToReference } from './jumpToReference';
 import { commitNodeLabelEdit } from './labelEdit';
@@ -67,6 +67,50 @@ describe('the map layout', () => {
     expect(edges).toEqual([makeMapEdge('branch-0', 'branch-0-sub-0'), makeMapEdge('branch-0-sub-0', 'branch-0-sub-0-ref-0')]);
     expect(edges[0]).toMatchObject({ id: 'e-branch-0-branch-0-sub-0', sourceHandle: 'right', targetHandle: 'left', type: 'smoothstep' });
     expect(buildMapGraph({} as never)).toEqual({ nodes: [], edges: [] });
+  });
+
+  it('gives each node its guessed box and its handles, so a node out of view is placed without being drawn', () => {
+    const { nodes } = buildMapGraph({ branches: [{ name: 'Costs', interest_type: 'concept', subbranches: [{ name: 'Hardware', references: ['r'] }] }] });
+    expect(nodes.map((n) => [n.initialWidth, n.initialHeight, n.handles?.map((h) => `${h.id} ${h.x},${h.y}`)])).toEqual([
+      [300, 78, ['right 300,39']],
+      [300, 50, ['left 0,25', 'right 300,25']],
+      [400, 50, ['left 0,25']],
+    ]);
+  });
+});
+
+describe('rebuilding the map', () => {
+  const analysis = (first: string, second = 'Benefits') => ({
+    branches: [
+      { name: first, interest_type: 'concept', subbranches: [{ name: 'Hardware', references: ['r1', 'r2'] }] },
+      { name: second, interest_type: 'concept', subbranches: [{ name: 'Time', references: ['r3'] }] },
+    ],
+  });
+
+  it('lays an analysis out once, however often the map opens on it', () => {
+    const shown = analysis('Costs');
+    expect(mapGraphOf(shown)).toBe(mapGraphOf(shown));
+    expect(mapGraphOf(analysis('Costs'))).not.toBe(mapGraphOf(shown));
+  });
+
+  it.each([
+    ['a renamed branch', analysis('Running costs'), ['branch-0']],
+    ['a reply that changes nothing', analysis('Costs'), []],
+    ['a renamed branch further down', analysis('Costs', 'Gains'), ['branch-1']],
+  ])('keeps every node but what %s changes, and every edge', (_case, next, changed) => {
+    const before = buildMapGraph(analysis('Costs'));
+    const after = keepUnchanged(before.nodes, buildMapGraph(next), before.edges);
+    expect(after.nodes.filter((node, i) => node !== before.nodes[i]).map((node) => node.id)).toEqual(changed);
+    expect(after.edges.every((edge, i) => edge === before.edges[i])).toBe(true);
+  });
+
+  it('puts a node moved by hand back in its place and drops edges drawn by hand', () => {
+    const before = buildMapGraph(analysis('Costs'));
+    const moved = before.nodes.map((node) => (node.id === 'branch-1' ? { ...node, position: { x: 500, y: 500 } } : node));
+    const drawn = [...before.edges, { id: 'xy-edge__branch-0-branch-1', source: 'branch-0', target: 'branch-1' }];
+    const after = keepUnchanged(moved, buildMapGraph(analysis('Costs')), drawn);
+    expect(after.nodes.find((node) => node.id === 'branch-1')?.position).toEqual({ x: 20, y: before.nodes[4].position.y });
+    expect(after.edges.map((edge) => edge.id)).toEqual(before.edges.map((edge) => edge.id));
   });
 });
 
