@@ -8,11 +8,12 @@
  * null ends it.
  */
 export const RENDER_COUNTER = `(() => {
-  const FUNCTION_COMPONENT = 0;
+  // A plain function component, or one memoised without a comparison of its own.
+  const FUNCTION_COMPONENTS = [0, 15];
   const PERFORMED_WORK = 1;
   window.mapRenders = null;
   const count = (fiber) => {
-    if (fiber.tag !== FUNCTION_COMPONENT || !(fiber.flags & PERFORMED_WORK)) return;
+    if (!FUNCTION_COMPONENTS.includes(fiber.tag) || !(fiber.flags & PERFORMED_WORK)) return;
     const drawn = fiber.child && fiber.child.stateNode;
     if (!(drawn instanceof Element)) return;
     if (drawn.classList.contains('map-node')) window.mapRenders.nodes += 1;
