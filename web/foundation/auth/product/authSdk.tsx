@@ -9,16 +9,19 @@ import {
 } from '@descope/react-sdk';
 import { useMemo } from 'react';
 import type { AuthInstance, AuthProviderProps, AuthSdk, SignInFlowProps } from '../types';
+import { flowLogger } from './flowLogger';
 
 function AuthProvider({ projectId, children }: AuthProviderProps) {
   return <DescopeAuthProvider projectId={projectId}>{children}</DescopeAuthProvider>;
 }
 
 function SignInFlow({ flowId, theme, onReady, onSuccess, onError }: SignInFlowProps) {
+  const logger = useMemo(() => flowLogger((errorMessage) => onError(new CustomEvent('error', { detail: { errorMessage } }))), [onError]);
   return (
     <Descope
       flowId={flowId}
       theme={theme}
+      logger={logger}
       onReady={() => onReady()}
       onSuccess={(event) =>
         onSuccess(
