@@ -1,13 +1,13 @@
 import toast from 'react-hot-toast';
 import { downloadMapPng } from './downloads';
-import { renderMermaidToPng } from './renderMermaid';
+import { renderMermaidToPngBlob } from './renderMermaid';
 import type { ExportSource } from './textExports';
 
 vi.mock('react-hot-toast', () => ({ default: Object.assign(vi.fn(), { success: vi.fn(), error: vi.fn(), loading: vi.fn(() => 'toast-1') }) }));
 vi.mock('file-saver', () => ({ saveAs: vi.fn() }));
 vi.mock('./renderMermaid', async (original) => ({
   ...(await original<typeof import('./renderMermaid')>()),
-  renderMermaidToPng: vi.fn(async () => ({ dataUrl: 'data:image/png;base64,iVBORw0KGgo=', width: 10, height: 10 })),
+  renderMermaidToPngBlob: vi.fn(async () => new Blob(['png'], { type: 'image/png' })),
 }));
 
 const source: ExportSource = {
@@ -29,11 +29,11 @@ describe('the map picture export', () => {
     const saving = downloadMapPng(source);
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(toast.loading).toHaveBeenCalledWith('Rendering diagram…');
-    expect(renderMermaidToPng).not.toHaveBeenCalled();
+    expect(renderMermaidToPngBlob).not.toHaveBeenCalled();
 
     frames.forEach((callback) => callback(0));
     await saving;
-    expect(renderMermaidToPng).toHaveBeenCalledOnce();
+    expect(renderMermaidToPngBlob).toHaveBeenCalledOnce();
     expect(toast.success).toHaveBeenCalledWith('Map downloaded as PNG', { id: 'toast-1' });
   });
 

@@ -2,8 +2,8 @@ import { saveAs } from 'file-saver';
 import toast from 'react-hot-toast';
 import { settings } from '../../foundation/config';
 import type { DocumentHead } from './pdfLayout';
-import { MapTooLargeError, pagePictureScale } from './pictureLimits';
-import { fencedSource, renderLabel, renderMermaidToPng, type PictureScale, type RenderedDiagram } from './renderMermaid';
+import { mapCounts, MAX_SOURCE_LENGTH, MapTooLargeError, pagePictureScale, tooLargeToDraw } from './pictureLimits';
+import { fencedSource, renderLabel, renderMermaidToPng, renderMermaidToPngBlob } from './renderMermaid';
 import { buildMapMarkdown, type ExportSource } from './textExports';
 
 /** The name every export's file begins with: the resource's title, or "export". */
@@ -17,15 +17,6 @@ function head(source: ExportSource): DocumentHead {
 
 // The layouts carry jsPDF, which loads only when a document is first made.
 const layouts = () => import('./pdfLayout');
-
-function pngBlob(dataUrl: string): Blob {
-  const base64 = /^data:[^,]*;base64,(.+)$/.exec(dataUrl)?.[1];
-  if (!base64) throw new Error('Invalid diagram image data');
-  const binary = atob(base64);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
-  return new Blob([bytes], { type: 'image/png' });
-}
 
 /**
  * Resolves once the page has drawn what is on it now. Laying a large map out
@@ -42,35 +33,37 @@ function afterNextPaint(): Promise<void> {
 }
 
 /**
- * Hands `save` the map's renderer (at the saved picture's scale unless given
- * another); the loading toast turns into the outcome.
+ * Hands `save` the map's flowchart source to render; the loading toast turns
+ * into the outcome. A map whose node counts or text alone show it too large
+ * for one picture is refused at once, before any layout, with the toast a
+ * refusal after the layout gives.
  */
-async function withRenderedMap(
-  source: ExportSource,
-  save: (render: (scale?: PictureScale) => Promise<RenderedDiagram>) => Promise<void>,
-  done: string,
-  failed: string,
-) {
+async function withMapSource(source: ExportSource, save: (diagram: string) => Promise<void>, done: string, failed: string) {
   if (buildMapMarkdown(source) === '') {
     toast.error('No map data to export');
+    return;
+  }
+  const refusal = (error: MapTooLargeError) => `${failed}: ${error.message}`;
+  const diagram = fencedSource(buildMapMarkdown(source, renderLabel));
+  if (diagram.length > MAX_SOURCE_LENGTH || tooLargeToDraw(mapCounts(source.analysis?.hierarchy?.branches ?? []))) {
+    toast.error(refusal(new MapTooLargeError()));
     return;
   }
   const id = toast.loading('Rendering diagram…');
   await afterNextPaint();
   try {
-    const diagram = fencedSource(buildMapMarkdown(source, renderLabel));
-    await save((scale) => renderMermaidToPng(diagram, scale));
+    await save(diagram);
     toast.success(done, { id });
   } catch (error) {
     console.error(failed, error);
-    toast.error(error instanceof MapTooLargeError ? `${failed}: ${error.message}` : failed, { id });
+    toast.error(error instanceof MapTooLargeError ? refusal(error) : failed, { id });
   }
 }
 
 export function downloadMapPng(source: ExportSource) {
-  return withRenderedMap(
+  return withMapSource(
     source,
-    async (render) => saveAs(pngBlob((await render()).dataUrl), `${exportBaseName(source)}.png`),
+    async (diagram) => saveAs(await renderMermaidToPngBlob(diagram), `${exportBaseName(source)}.png`),
     'Map downloaded as PNG',
     'Failed to download map',
   );
@@ -78,14 +71,14 @@ export function downloadMapPng(source: ExportSource) {
 
 /** The map's page, its picture drawn for the room the page leaves it. */
 export function downloadMapPdf(source: ExportSource) {
-  return withRenderedMap(
+  return withMapSource(
     source,
-    async (render) => {
+    async (diagram) => {
       const { mapDocument, mapPictureRoom } = await layouts();
       const page = head(source);
       const room = mapPictureRoom(page);
-      const diagram = await render((width, height) => pagePictureScale(width, height, room));
-      mapDocument(page, diagram).save(`${exportBaseName(source)}-map.pdf`);
+      const picture = await renderMermaidToPng(diagram, (width, height) => pagePictureScale(width, height, room));
+      mapDocument(page, picture).save(`${exportBaseName(source)}-map.pdf`);
     },
     'Map downloaded as PDF',
     'Failed to download map PDF',

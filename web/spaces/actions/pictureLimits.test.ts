@@ -1,8 +1,17 @@
 import { saveAs } from 'file-saver';
 import toast from 'react-hot-toast';
-import { expectConsoleError } from '../../test/consoleGuard';
 import { downloadMapPdf, downloadMapPng } from './downloads';
-import { MAX_CANVAS_AREA, MAX_CANVAS_SIDE, MAX_SOURCE_LENGTH, MapTooLargeError, pagePictureScale, pictureScale, PRINT_PIXELS_PER_MM } from './pictureLimits';
+import {
+  mapCounts,
+  MAX_CANVAS_AREA,
+  MAX_CANVAS_SIDE,
+  MAX_SOURCE_LENGTH,
+  MapTooLargeError,
+  pagePictureScale,
+  pictureScale,
+  PRINT_PIXELS_PER_MM,
+  tooLargeToDraw,
+} from './pictureLimits';
 import { renderMermaidToPng } from './renderMermaid';
 import type { ExportSource } from './textExports';
 
@@ -64,11 +73,34 @@ describe('a map too large for one picture', () => {
   it.each([
     ['the PNG', downloadMapPng, 'Failed to download map: the map is too large to draw as one picture'],
     ['the map document', downloadMapPdf, 'Failed to download map PDF: the map is too large to draw as one picture'],
-  ])('saves no file of %s and says why', async (_, download, message) => {
-    expectConsoleError(/too large to draw as one picture/);
+  ])('saves no file of %s and says why at once, before any layout', async (_, download, message) => {
+    const { default: mermaid } = await import('mermaid');
     await download(source);
-    expect(toast.error).toHaveBeenCalledWith(message, { id: 'loading-1' });
+    expect(toast.error).toHaveBeenCalledWith(message);
+    expect(toast.loading).not.toHaveBeenCalled();
+    expect(mermaid.render).not.toHaveBeenCalled();
     expect(toast.success).not.toHaveBeenCalled();
     expect(saveAs).not.toHaveBeenCalled();
+  });
+});
+
+const sized = (branches: number, subs: number, refs: number) =>
+  Array.from({ length: branches }, () => ({ subbranches: Array.from({ length: subs }, () => ({ references: Array.from({ length: refs }, () => 'r') })) }));
+
+describe('a map refused from its counts before any layout', () => {
+  it.each([
+    ['21 branches of 5 sub-branches with 4 references', sized(21, 5, 4), false],
+    ['40 branches of 5 sub-branches with 4 references', sized(40, 5, 4), true],
+    ['662 references, the longest column a canvas holds at the least', sized(1, 1, 662), false],
+    ['663 references', sized(1, 1, 663), true],
+    ['700 branches of nothing', sized(700, 0, 0), true],
+    ['700 references spread over sub-branches', sized(1, 700, 1), true],
+    ['no branches', sized(0, 0, 0), false],
+  ])('%s: refused %s', (_, branches, refused) => {
+    expect(tooLargeToDraw(mapCounts(branches))).toBe(refused);
+  });
+
+  it('counts sub-branches and references that are missing as none', () => {
+    expect(mapCounts([{}, { subbranches: [{}, { references: ['a', 'b'] }] }])).toEqual({ branches: 2, subbranches: 2, references: 2 });
   });
 });

@@ -35,6 +35,50 @@ export function pictureScale(width: number, height: number): number | null {
   return fits >= 1 ? fits : null;
 }
 
+/**
+ * The least a flowchart node and the gap below it take in the picture, as
+ * the renderer lays the map out with the settings of renderMermaid.ts: a
+ * node of one line of text is 49 units high, nodes of one column stand 50
+ * apart, and the diagram has 8 of padding above and below.
+ */
+const MIN_NODE_HEIGHT = 49;
+const NODE_SPACING = 50;
+const DIAGRAM_PADDING = 16;
+
+/** The parts of a map that the picture's size follows. */
+export interface MapCounts {
+  branches: number;
+  subbranches: number;
+  references: number;
+}
+
+export function mapCounts(branches: readonly { subbranches?: readonly { references?: readonly unknown[] }[] }[]): MapCounts {
+  let subbranches = 0;
+  let references = 0;
+  for (const branch of branches) {
+    for (const sub of branch.subbranches ?? []) {
+      subbranches += 1;
+      references += sub.references?.length ?? 0;
+    }
+  }
+  return { branches: branches.length, subbranches, references };
+}
+
+/**
+ * Whether a map is too large for one picture, told from its counts before
+ * any layout: the map is laid out in three columns (branches, sub-branches,
+ * references), and the longest column is at least that many one-line nodes
+ * with their gaps, whatever their texts. A map whose longest column could
+ * not be drawn even at its own size is refused at once; one that only its
+ * layout shows to be too large is still refused after it. (A column that
+ * fits holds far fewer nodes than the renderer's edge limit.)
+ */
+export function tooLargeToDraw({ branches, subbranches, references }: MapCounts): boolean {
+  const column = Math.max(branches, subbranches, references);
+  const leastHeight = column * MIN_NODE_HEIGHT + Math.max(0, column - 1) * NODE_SPACING + DIAGRAM_PADDING;
+  return pictureScale(1, leastHeight) === null;
+}
+
 /** Pixels to a millimetre of a picture printed at 300 to the inch. */
 export const PRINT_PIXELS_PER_MM = 300 / 25.4;
 

@@ -1,4 +1,5 @@
 import { MAX_EDGES, MAX_SOURCE_LENGTH, MapTooLargeError, pictureScale } from './pictureLimits';
+import { withCanvasTextMeasure } from './textMeasure';
 
 /** A rendered diagram: a PNG data address and its size in pixels. */
 export interface RenderedDiagram {
@@ -129,7 +130,7 @@ async function renderSvg(source: string): Promise<string> {
   const mermaid = await loadMermaid();
   const id = `mermaid-pdf-${Date.now()}-${Math.random().toString(36).slice(2)}`;
   try {
-    return (await mermaid.render(id, source)).svg;
+    return (await withCanvasTextMeasure(id, () => mermaid.render(id, source))).svg;
   } catch (error) {
     if (error instanceof Error && /edge limit exceeded/i.test(error.message)) throw new MapTooLargeError();
     throw error;
@@ -139,35 +140,79 @@ async function renderSvg(source: string): Promise<string> {
 /** The scale to draw a diagram of this size at, or null for one that cannot be drawn. */
 export type PictureScale = (width: number, height: number) => number | null;
 
+/** A diagram drawn on a canvas, ready to be encoded. */
+interface DrawnDiagram {
+  canvas: HTMLCanvasElement;
+  width: number;
+  height: number;
+}
+
 /**
- * Renders a flowchart to a PNG, by default at least 3200 pixels wide or 2400
- * high, at twice its own size or more, or, for a map too long for that
- * canvas, the largest canvas the browser draws; a map that would not fit
- * even at its own size is refused with `MapTooLargeError`. `scale` draws it
- * at another scale (the map document's page).
+ * Draws a flowchart, by default at least 3200 pixels wide or 2400 high, at
+ * twice its own size or more, or, for a map too long for that canvas, the
+ * largest canvas the browser draws; a map that would not fit even at its own
+ * size is refused with `MapTooLargeError`. `scale` draws it at another scale
+ * (the map document's page). The SVG picture is let go once drawn.
  */
-export async function renderMermaidToPng(source: string, scale: PictureScale = pictureScale): Promise<RenderedDiagram> {
+async function drawDiagram(source: string, scale: PictureScale): Promise<DrawnDiagram> {
   const rendered = await renderSvg(source);
   if (!rendered) throw new Error('Mermaid did not return SVG');
   const sized = sizedSvg(restoreLabels(rendered));
   const svg = alignLabels(sized.svg);
   const image = await loadImage(`data:image/svg+xml;base64,${base64Utf8(svg)}`);
-  let { width, height } = sized;
-  if (image.naturalWidth > 0 && image.naturalHeight > 0) {
-    width = image.naturalWidth;
-    height = image.naturalHeight;
+  try {
+    let { width, height } = sized;
+    if (image.naturalWidth > 0 && image.naturalHeight > 0) {
+      width = image.naturalWidth;
+      height = image.naturalHeight;
+    }
+    const drawn = scale(width, height);
+    if (drawn === null) throw new MapTooLargeError();
+    const canvas = document.createElement('canvas');
+    canvas.width = Math.round(width * drawn);
+    canvas.height = Math.round(height * drawn);
+    const context = canvas.getContext('2d');
+    if (!context) throw new Error('Canvas 2d context not available');
+    context.scale(drawn, drawn);
+    context.drawImage(image, 0, 0);
+    return { canvas, width: canvas.width, height: canvas.height };
+  } finally {
+    image.removeAttribute('src');
   }
-  const drawn = scale(width, height);
-  if (drawn === null) throw new MapTooLargeError();
-  const canvas = document.createElement('canvas');
-  canvas.width = Math.round(width * drawn);
-  canvas.height = Math.round(height * drawn);
-  const context = canvas.getContext('2d');
-  if (!context) throw new Error('Canvas 2d context not available');
-  context.scale(drawn, drawn);
-  context.drawImage(image, 0, 0);
-  const dataUrl = canvas.toDataURL('image/png');
-  // A browser with a smaller canvas limit answers "data:," for the picture.
-  if (!dataUrl.startsWith('data:image/png;base64,')) throw new MapTooLargeError();
-  return { dataUrl, width: canvas.width, height: canvas.height };
+}
+
+/** Gives the canvas's pixels back now, not when the page's memory is next collected. */
+function release(canvas: HTMLCanvasElement) {
+  canvas.width = 0;
+  canvas.height = 0;
+}
+
+/** Renders a flowchart to a PNG data address (see `drawDiagram` for its size). */
+export async function renderMermaidToPng(source: string, scale: PictureScale = pictureScale): Promise<RenderedDiagram> {
+  const { canvas, width, height } = await drawDiagram(source, scale);
+  try {
+    const dataUrl = canvas.toDataURL('image/png');
+    // A browser with a smaller canvas limit answers "data:," for the picture.
+    if (!dataUrl.startsWith('data:image/png;base64,')) throw new MapTooLargeError();
+    return { dataUrl, width, height };
+  } finally {
+    release(canvas);
+  }
+}
+
+/**
+ * Renders a flowchart to a PNG file's bytes, encoded by the browser off the
+ * page's script and never held as text: the saved picture of a long map is
+ * tens of megabytes.
+ */
+export async function renderMermaidToPngBlob(source: string): Promise<Blob> {
+  const { canvas } = await drawDiagram(source, pictureScale);
+  try {
+    const png = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+    // A browser with a smaller canvas limit gives no picture at all.
+    if (!png || png.size === 0) throw new MapTooLargeError();
+    return png;
+  } finally {
+    release(canvas);
+  }
 }
