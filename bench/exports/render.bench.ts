@@ -31,9 +31,13 @@ const MAPS = {
 type MapName = keyof typeof MAPS;
 const folder = mkdtempSync(join(tmpdir(), 'export-bench-'));
 
+/** Goals the figures are printed beside: time and renderer peak of an export, time of a refusal, the longest task. */
+const GOALS = { exportMs: 4000, pngPeakMiB: 800, refusalMs: 1000, taskMs: 200 };
+
 interface Pass {
   ms: number;
   peakMiB: number;
+  longestTaskMs: number;
   outcome: string;
   bytes: number;
   pixels?: string;
@@ -91,12 +95,18 @@ afterAll(async () => {
   const median = (values: number[]) => [...values].sort((a, b) => a - b)[values.length >> 1];
   for (const [what, all] of Object.entries(passes)) {
     const last = all[all.length - 1];
+    const refused = last.outcome !== 'saved';
+    const goals = refused
+      ? `goal at most ${GOALS.refusalMs} ms`
+      : `goal at most ${GOALS.exportMs} ms${what.includes('.png') ? ` and ${GOALS.pngPeakMiB} MiB` : ''}`;
     console.log(
       `${what} (${all.length} passes): median ${median(all.map((p) => p.ms)).toFixed(0)} ms ` +
-        `(${all.map((p) => p.ms.toFixed(0)).join(', ')}), renderer peak ${Math.max(...all.map((p) => p.peakMiB)).toFixed(0)} MiB, ` +
+        `(${all.map((p) => p.ms.toFixed(0)).join(', ')}), renderer peak ${Math.max(...all.map((p) => p.peakMiB)).toFixed(0)} MiB (${goals}), ` +
+        `longest task ${Math.max(...all.map((p) => p.longestTaskMs)).toFixed(0)} ms (goal at most ${GOALS.taskMs} ms), ` +
         `${last.outcome}, ${(last.bytes / 1024).toFixed(0)} KiB${last.pixels ? `, ${last.pixels} px` : ''}`,
     );
   }
+  console.log(`# load average ${readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')}`);
   await browser?.close();
   await new Promise<void>((resolve) => pageServer?.close(() => resolve()));
   await standin?.close();
@@ -106,6 +116,15 @@ async function exportOnce(map: MapName, item: string, failure: string): Promise<
   await show(map);
   const pids = await rendererPids();
   pids.forEach(resetPeak);
+  // The page's longest task over the pass, from its own long-task entries.
+  await page.evaluate(`(() => {
+    window.longestTask?.observer.disconnect();
+    const longest = { ms: 0, observer: new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) longest.ms = Math.max(longest.ms, entry.duration);
+    }) };
+    longest.observer.observe({ type: 'longtask' });
+    window.longestTask = longest;
+  })()`);
   const start = performance.now();
   await page.getByRole('button', { name: 'Download options' }).click();
   await page.getByRole('menuitem', { name: item }).click();
@@ -121,6 +140,8 @@ async function exportOnce(map: MapName, item: string, failure: string): Promise<
   const saved = await Promise.race([page.waitForEvent('download', { timeout: 300_000 }), failed]);
   const ms = performance.now() - start;
   const peakMiB = Math.max(...pids.map(peakKiB)) / 1024;
+  // Entries are delivered after their task: one more turn of the page's loop first.
+  const longestTaskMs = Number(await page.evaluate('new Promise((resolve) => setTimeout(() => resolve(window.longestTask.ms), 50))'));
   let bytes = 0;
   let pixels: string | undefined;
   if (typeof saved !== 'string') {
@@ -130,7 +151,7 @@ async function exportOnce(map: MapName, item: string, failure: string): Promise<
     bytes = content.length;
     if (file.endsWith('.png')) pixels = `${content.readUInt32BE(16)} × ${content.readUInt32BE(20)}`;
   }
-  (passes[`${item}, ${map} map`] ??= []).push({ ms, peakMiB, outcome: typeof saved === 'string' ? `"${saved}"` : 'saved', bytes, pixels });
+  (passes[`${item}, ${map} map`] ??= []).push({ ms, peakMiB, longestTaskMs, outcome: typeof saved === 'string' ? `"${saved}"` : 'saved', bytes, pixels });
   // The next pass starts once this one's toasts are gone.
   await toastsGone();
 }

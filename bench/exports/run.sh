@@ -3,7 +3,8 @@
 # 21 and 40 branches of 5 sub-branches with 4 references each, in Debian's
 # chromium against the stand-in build and, with --window, in the real window
 # under Xvfb too (time, peak memory of the page's process, the file's size
-# and pixels, or the refusal of a map too long for one picture).
+# and pixels, or the refusal of a map too long for one picture, the page's
+# longest task), each beside its goal.
 # Not a test; it never fails the build.
 #
 #   bench/exports/run.sh [--window]
@@ -22,7 +23,7 @@ mkdir -p bench/results
 out=$root/bench/results/exports-$(date -u +%Y%m%dT%H%M%SZ).txt
 cd web
 {
-  echo "# exports, $(nproc) cores"
+  echo "# exports, $(nproc) cores, load average $(cut -d" " -f1-3 /proc/loadavg)"
   "$root/tests/with-own-net.sh" npx vitest bench --run --dir ../bench/exports render.bench.ts 2>&1
   if [ "${1:-}" = --window ]; then
     "$root/tests/with-own-net.sh" xvfb-run -a -s "-screen 0 1280x800x24 -r" \
