@@ -29,9 +29,9 @@ const THREADS = 10;
 const drawn: number[] = [];
 const drawnSmall: number[] = [];
 const renamed: number[] = [];
-const renameRuns: number[] = [];
+const renameRuns: { nodes: number; distinct: number }[] = [];
 const replied: number[] = [];
-const rerendered: { nodes: number; markers: number }[] = [];
+const rerendered: { nodes: number; markers: number; distinct: number }[] = [];
 let standin: Standin;
 let signedIn: SignedInPage;
 let page: Page;
@@ -40,7 +40,7 @@ let replies = 0;
 
 declare global {
   interface Window {
-    mapRenders: { nodes: number; markers: number } | null;
+    mapRenders: { nodes: number; markers: number; nodeIds: Set<string> } | null;
   }
 }
 
@@ -96,7 +96,9 @@ afterAll(async () => {
   }
   if (renamed.length) {
     console.log(`rename shown after Enter (${renamed.length} passes): ${figure(renamed)}`);
-    console.log(`a rename ran ${median(renameRuns)} of ${NODES} node components (median; goal: the renamed node alone, 1)`);
+    console.log(
+      `a rename ran ${median(renameRuns.map((r) => r.distinct))} of ${NODES} node components, ${median(renameRuns.map((r) => r.nodes))} times in all (medians; goal: the renamed node alone, 1)`,
+    );
   }
   if (rerendered.length) {
     const nodes = median(rerendered.map((r) => r.nodes));
@@ -169,20 +171,21 @@ async function renameBranch(): Promise<void> {
     async ({ label, until }) => {
       const wait = eval(until) as (start: number, test: () => boolean) => Promise<number>;
       const field = document.querySelector<HTMLTextAreaElement>('.map-node-editor')!;
-      window.mapRenders = { nodes: 0, markers: 0 };
+      window.mapRenders = { nodes: 0, markers: 0, nodeIds: new Set() };
       const start = performance.now();
       field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
       const shown = await wait(start, () => document.querySelector('.react-flow__node[data-id="branch-0"] .map-node-label')?.textContent === label);
       // Two frames more, for the commits that follow the rebuild.
       await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      const counts = window.mapRenders!;
+      const { nodes, markers, nodeIds } = window.mapRenders!;
+      const counts = { nodes, markers, distinct: nodeIds.size };
       window.mapRenders = null;
       return { ms: shown, counts };
     },
     { label: `1. ${name}`, until: untilFrame },
   );
   renamed.push(ms);
-  renameRuns.push(counts.nodes);
+  renameRuns.push(counts);
 }
 
 async function replyToNote(): Promise<void> {
@@ -200,13 +203,14 @@ async function replyToNote(): Promise<void> {
     async ({ reply, until }) => {
       const wait = eval(until) as (start: number, test: () => boolean) => Promise<number>;
       const field = document.querySelector<HTMLTextAreaElement>('.note-composer-input')!;
-      window.mapRenders = { nodes: 0, markers: 0 };
+      window.mapRenders = { nodes: 0, markers: 0, nodeIds: new Set() };
       const start = performance.now();
       field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
       const shown = await wait(start, () => [...document.querySelectorAll('.note-comment-text')].some((text) => text.textContent === reply));
       // Two frames more, for the commits that follow the answer (the loading flag's).
       await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      const counts = window.mapRenders!;
+      const { nodes, markers, nodeIds } = window.mapRenders!;
+      const counts = { nodes, markers, distinct: nodeIds.size };
       window.mapRenders = null;
       return { ms: shown, counts };
     },

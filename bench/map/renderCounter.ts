@@ -1,7 +1,8 @@
 /**
  * A stand-in for React's developer-tools hook, installed in the page before
  * React loads: after every commit it counts the map's node components that
- * ran in it (branch, sub-branch and reference nodes, and note markers), told
+ * ran in it (branch, sub-branch and reference nodes, with the ids of the
+ * nodes that ran, and note markers), told
  * apart by the element each draws first, since the build's function names are
  * minified. Counting runs only while `window.mapRenders` holds counts, so the
  * other measures pay nothing for it: setting them to zero starts a measure,
@@ -16,7 +17,10 @@ export const RENDER_COUNTER = `(() => {
     if (!FUNCTION_COMPONENTS.includes(fiber.tag) || !(fiber.flags & PERFORMED_WORK)) return;
     const drawn = fiber.child && fiber.child.stateNode;
     if (!(drawn instanceof Element)) return;
-    if (drawn.classList.contains('map-node')) window.mapRenders.nodes += 1;
+    if (drawn.classList.contains('map-node')) {
+      window.mapRenders.nodes += 1;
+      window.mapRenders.nodeIds.add(drawn.parentElement && drawn.parentElement.getAttribute('data-id'));
+    }
     else if (drawn.classList.contains('thread-marker')) window.mapRenders.markers += 1;
   };
   window.__REACT_DEVTOOLS_GLOBAL_HOOK__ = {
