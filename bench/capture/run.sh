@@ -3,9 +3,11 @@
 # time from "Screenshot" to the annotation dialog showing the 3840 wide
 # picture, from "Save" to the JPEG at the stand-in, and the page's renderer
 # process's peak memory; with --window, in the real window under Xvfb too,
-# through the shell's window capture (the time to the dialog's Save showing,
-# the time from "Save" to the JPEG at the stand-in, the web process's peak
-# memory). Not a test; it never fails the build.
+# through the shell's window capture, in a workspace holding the 40-branch
+# sample map (the time to the dialog's Save showing, the time from "Save" to
+# the JPEG at the stand-in, the web process's PSS before the first snapshot,
+# after each, after 20 s idle and back home, and its peak over each pass),
+# each beside its goal. Not a test; it never fails the build.
 #
 #   bench/capture/run.sh [--window]
 #
@@ -29,4 +31,5 @@ cd web
     "$root/tests/with-own-net.sh" xvfb-run -a -s "-screen 0 1280x800x24 -r" \
       "$root/bench/capture/window.sh" "$root/build/brambleworth-standin" "$root" "$root/build/tests/window/wait-for-window-manager" 2>&1
   fi
+  echo "# load average at the end $(cut -d" " -f1-3 /proc/loadavg)"
 } | tee "$out"
