@@ -93,44 +93,52 @@ describe('drawing', () => {
   });
 
   it('writes texts: Enter on a blank one drops it, a blank one stays open on leaving, Escape ends an edit unchanged', async () => {
+    const input = dialog().getByPlaceholder('Type text here...');
+    const text = dialog().locator('.screenshot-annotation-layer-text');
+    // Keys go to the text input only once it holds the focus; each step ends
+    // before the test's own time-out and fails with the step's name.
+    const focused = (step: string) =>
+      expect
+        .poll(() => input.evaluate((el) => el === document.activeElement, undefined, { timeout: 1000 }), { message: `${step}: the text input holds the focus`, timeout: 5000 })
+        .toBe(true);
+    const textIs = async (step: string, want: string) => expect(await text.textContent({ timeout: 5000 }), `${step}: the text mark`).toBe(want);
+
     await capture();
-    await tool('Text Tool (or double-click anywhere)').click();
+    await tool('Text Tool (or double-click anywhere)').click({ timeout: 5000 });
     let p = await at(20, 20);
     await page.mouse.click(p.x, p.y);
-    const input = dialog().getByPlaceholder('Type text here...');
-    await expect.poll(() => input.evaluate((el) => el === document.activeElement)).toBe(true);
+    await focused('a click with the text tool');
     await page.keyboard.press('Enter');
-    expect(await input.count()).toBe(0);
-    expect(await tool('Select Tool').getAttribute('aria-pressed')).toBe('true');
+    expect(await input.count(), 'Enter on a blank text: no input left').toBe(0);
+    expect(await tool('Select Tool').getAttribute('aria-pressed', { timeout: 5000 }), 'Enter on a blank text: the select tool back').toBe('true');
 
     // A double click with a drawing tool leaves no shape and starts a text there.
-    await tool('Arrow Tool').click();
+    await tool('Arrow Tool').click({ timeout: 5000 });
     p = await at(30, 40);
     await page.mouse.dblclick(p.x, p.y);
-    await expect.poll(() => input.evaluate((el) => el === document.activeElement)).toBe(true);
-    expect(await tool('Text Tool (or double-click anywhere)').getAttribute('aria-pressed')).toBe('true');
-    await dialog().getByRole('button', { name: '#ffff00' }).click();
-    expect(await input.count()).toBe(1);
-    await input.fill('Look here');
+    await focused('a double click with the arrow tool');
+    expect(await tool('Text Tool (or double-click anywhere)').getAttribute('aria-pressed', { timeout: 5000 }), 'a double click: the text tool on').toBe('true');
+    await dialog().getByRole('button', { name: '#ffff00' }).click({ timeout: 5000 });
+    expect(await input.count(), 'a colour chosen while writing: the input stays').toBe(1);
+    await input.fill('Look here', { timeout: 5000 });
     await page.keyboard.press('Enter');
-    const text = dialog().locator('.screenshot-annotation-layer-text');
-    expect(await text.textContent()).toBe('Look here');
-    expect(await marks().count()).toBe(1);
+    await textIs('Enter on a written text', 'Look here');
+    expect(await marks().count(), 'Enter on a written text: one mark').toBe(1);
 
     // Editing: Escape keeps the text; Backspace edits the input and leaves the mark.
-    const t = (await text.boundingBox())!;
+    const t = (await text.boundingBox({ timeout: 5000 }))!;
     await page.mouse.dblclick(t.x + 20, t.y + 8);
-    await input.waitFor();
+    await focused('the first double click on the text');
     await page.keyboard.press('Backspace');
     await page.keyboard.press('Escape');
-    expect(await text.textContent()).toBe('Look here');
+    await textIs('Escape in an edit', 'Look here');
     await page.mouse.dblclick(t.x + 20, t.y + 8);
-    await input.waitFor();
+    await focused('the second double click on the text');
     await page.keyboard.press('End');
     await page.keyboard.press('Backspace');
     await page.keyboard.press('Enter');
-    expect(await text.textContent()).toBe('Look her');
-    expect(await screenshotDialog(page).count()).toBe(1);
+    await textIs('Enter in an edit', 'Look her');
+    expect(await screenshotDialog(page).count(), 'after the edits: the dialog still open').toBe(1);
     // The keyboard stayed in the dialog when the input went: Escape closes it at once.
     await page.keyboard.press('Escape');
     await screenshotDialog(page).waitFor({ state: 'detached', timeout: 5000 });

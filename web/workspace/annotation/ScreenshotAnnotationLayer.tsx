@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type KeyboardEvent as ReactKeyboardEvent, type MouseEvent as ReactMouseEvent, type RefObject } from 'react';
+import { useCallback, useEffect, useRef, useState, type KeyboardEvent as ReactKeyboardEvent, type MouseEvent as ReactMouseEvent, type RefCallback, type RefObject } from 'react';
 import {
   DEFAULT_FONT_SIZE,
   type AnnotationChanges,
@@ -62,8 +62,6 @@ interface HandleDrag {
   startY: number;
 }
 
-const TEXT_FOCUS_DELAY_MS = 10;
-
 /** Keys typed in these belong to them, never to the layer. */
 function isEditable(target: EventTarget | null): boolean {
   return (
@@ -96,9 +94,10 @@ export function ScreenshotAnnotationLayer({
   const [handleDrag, setHandleDrag] = useState<HandleDrag | null>(null);
   // The writing as the last handler left it: an input's blur after Enter must not store it twice.
   const writingRef = useRef<Writing | null>(null);
-  const input = useRef<HTMLInputElement>(null);
-  const focusTimer = useRef<number | undefined>(undefined);
   const layer = useRef<HTMLDivElement>(null);
+  // The input takes the keyboard as it mounts (each writing mounts its own),
+  // so keys typed the moment it shows land in it rather than on the page.
+  const inputMounted = useCallback((element: HTMLInputElement | null) => element?.focus({ preventScroll: true }), []);
 
   const setWriting = (next: Writing | null) => {
     writingRef.current = next;
@@ -118,8 +117,6 @@ export function ScreenshotAnnotationLayer({
     observer.observe(holder);
     return () => observer.disconnect();
   }, [containerRef]);
-
-  useEffect(() => () => window.clearTimeout(focusTimer.current), []);
 
   // Another tool than text ends any writing and drops any draft.
   const [seenTool, setSeenTool] = useState(tool);
@@ -169,21 +166,14 @@ export function ScreenshotAnnotationLayer({
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [handleDrag, onAnnotationTransform]);
 
-  const focusInputSoon = () => {
-    window.clearTimeout(focusTimer.current);
-    focusTimer.current = window.setTimeout(() => input.current?.focus(), TEXT_FOCUS_DELAY_MS);
-  };
-
   const startNewText = (at: Point, width: number) => {
     setDrawing(null);
     setWriting({ mode: 'new', x: at.x, y: at.y, color, fontSize: DEFAULT_FONT_SIZE, strokeWidth: width, text: '' });
-    focusInputSoon();
   };
 
   const startEdit = (mark: ScreenshotAnnotation) => {
     setSelectedId(mark.id);
     setWriting({ mode: 'edit', id: mark.id, text: mark.text ?? '' });
-    focusInputSoon();
   };
 
   const startMarkDrag = (mark: ScreenshotAnnotation, event: ReactMouseEvent) => {
@@ -426,7 +416,7 @@ export function ScreenshotAnnotationLayer({
         onMouseUp={onSurfaceUp}
         onMouseLeave={onSurfaceUp}
       />
-      {writing && <TextInput writing={writing} annotations={annotations} inputRef={input} onChange={(text) => setWriting({ ...writing, text })} onKeyDown={onInputKey} onBlur={() => endWriting(true)} />}
+      {writing && <TextInput writing={writing} annotations={annotations} inputRef={inputMounted} onChange={(text) => setWriting({ ...writing, text })} onKeyDown={onInputKey} onBlur={() => endWriting(true)} />}
     </div>
   );
 }
@@ -434,7 +424,7 @@ export function ScreenshotAnnotationLayer({
 interface TextInputProps {
   writing: Writing;
   annotations: ScreenshotAnnotation[];
-  inputRef: RefObject<HTMLInputElement | null>;
+  inputRef: RefCallback<HTMLInputElement>;
   onChange: (text: string) => void;
   onKeyDown: (event: ReactKeyboardEvent<HTMLInputElement>) => void;
   onBlur: () => void;
