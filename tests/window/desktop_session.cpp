@@ -143,28 +143,37 @@ std::unique_ptr<Process> start_window_manager(const std::filesystem::path& log) 
   return manager;
 }
 
-std::optional<WindowGeometry> wait_for_window(const std::string& title, std::chrono::seconds timeout) {
+std::optional<WindowGeometry> wait_for_window(const std::string& title, pid_t pid, std::chrono::seconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
-    std::istringstream lines(capture_output("wmctrl -lG 2>/dev/null"));
+    std::istringstream lines(capture_output("wmctrl -lpG 2>/dev/null"));
     std::string line;
     while (std::getline(lines, line)) {
-      // id desktop x y width height host title...
+      // id desktop pid x y width height host title...
       std::istringstream fields(line);
       WindowGeometry window;
+      pid_t owner = 0;
       std::string desktop_no, x, y, host, rest;
-      fields >> window.id >> desktop_no >> x >> y >> window.width >> window.height >> host;
+      fields >> window.id >> desktop_no >> owner >> x >> y >> window.width >> window.height >> host;
       std::getline(fields, rest);
       if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-      if (rest == title) return window;
+      if (rest == title && owner == pid) return window;
     }
     std::this_thread::sleep_for(100ms);
   }
   return std::nullopt;
 }
 
-void close_window(const std::string& title) {
-  std::system(("wmctrl -c '" + title + "'").c_str());
+void close_window(const WindowGeometry& window) {
+  std::system(("wmctrl -i -c " + window.id).c_str());
+}
+
+std::string describe_desktop(const std::filesystem::path& capture) {
+  const std::filesystem::path file = std::filesystem::absolute(capture);
+  const bool captured = std::system(("import -window root '" + file.string() + "' 2>/dev/null").c_str()) == 0;
+  return "\n--- wmctrl -lpG\n" + capture_output("wmctrl -lpG 2>&1") + "--- xwininfo -root -tree\n" +
+         capture_output("xwininfo -root -tree 2>&1") +
+         (captured ? "--- the screen: " + file.string() + "\n" : "--- no capture of the screen\n");
 }
 
 TempDir::TempDir() {

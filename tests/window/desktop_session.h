@@ -26,6 +26,8 @@ class Process {
   // The exit status, or nullopt if it did not end in time.
   std::optional<int> wait(std::chrono::milliseconds timeout);
 
+  pid_t pid() const { return pid_; }
+
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
@@ -48,11 +50,17 @@ struct WindowGeometry {
   int height = 0;
 };
 
-// Polls the window manager's list for a window with exactly this title.
-std::optional<WindowGeometry> wait_for_window(const std::string& title, std::chrono::seconds timeout);
+// Polls the window manager's list for a window of the process with exactly
+// this title: another program's window may hold the same words.
+std::optional<WindowGeometry> wait_for_window(const std::string& title, pid_t pid, std::chrono::seconds timeout);
 
-// Closes the window the way a user does, through the window manager.
-void close_window(const std::string& title);
+// Closes the window the way a user does, through the window manager; by its
+// id, since closing by title closes the first window whose title holds it.
+void close_window(const WindowGeometry& window);
+
+// The desktop as it is, for a step that failed: the window manager's list
+// and the window tree, with the screen captured into the given PNG file.
+std::string describe_desktop(const std::filesystem::path& capture);
 
 struct TempDir {
   TempDir();

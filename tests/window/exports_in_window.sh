@@ -8,9 +8,9 @@
 # folder, the PNG's size and ink, the questions document's "Page 2 of 5" and
 # each document's first page drawn with ink. "Copy map" must fill the X
 # clipboard.
-#   exports_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager>
+#   exports_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager> <page-element>
 set -euo pipefail
-exe=$1 repo=$2 out=$3 wait_for_window_manager=$4
+exe=$1 repo=$2 out=$3 wait_for_window_manager=$4 page_element=$5
 mkdir -p "$out"
 work=$(mktemp -d)
 source "$(dirname "$0")/window_session.sh"
@@ -42,43 +42,40 @@ api PUT /spaces/space-web '{"resources":[{"title":"tiny-router","url":"https://g
 
 start_app "$exe" HOME="$home" XDG_CONFIG_HOME="$home/.config"
 sign_in_demo
-await_capture 60 header_bar_shown || fail "the header did not show after signing in"
+await 60 signed_in || fail "the header did not show after signing in"
 
 # A download from the bar's menu; waits for its file to appear (a name or a
 # pattern of names), no temporary file staying behind and no other file
 # coming with it. Sets `saved` to the new file's name.
 files() { if [ -d "$downloads" ]; then ls -A "$downloads" | wc -l; else echo 0; fi; }
-download() { # menu item from 0, name pattern
+saved_as() { # name pattern
+  saved=$(cd "$downloads" 2>/dev/null && compgen -G "$1" || true)
+  [ -n "$saved" ] && [ -z "$(find "$downloads" -name '.*.part')" ]
+}
+download() { # menu item, name pattern
   local before
   before=$(files)
-  choose $DOWNLOAD_X "$1"
-  for _ in $(seq 300); do
-    saved=$(cd "$downloads" 2>/dev/null && compgen -G "$2" || true)
-    if [ -n "$saved" ] && [ -z "$(find "$downloads" -name '.*.part')" ]; then
-      [ "$(files)" -eq $((before + 1)) ] || fail "the download of $2 brought more than one file: $(ls -A "$downloads")"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "no $2 in the download folder: $(ls -A "$downloads" 2>&1)"
+  choose "Download options" "$1"
+  await 60 saved_as "$2" || fail "no $2 in the download folder: $(ls -A "$downloads" 2>&1)"
+  [ "$(files)" -eq $((before + 1)) ] || fail "the download of $2 brought more than one file: $(ls -A "$downloads")"
 }
 
-open_only_resource 'Web Craft'
+open_only_resource 'Web Cr' 'Web Craft'
 copied_map tiny-router || fail "Copy map did not fill the clipboard: ${map:-nothing}"
 capture
 convert "$work/shot.ppm" "$out/exports-window.png"
 
-download 0 tiny-router.png
-download 1 tiny-router-map.pdf
-download 2 'tiny-router-*Z.pdf'
+download "Download map (.png)" tiny-router.png
+download "Download map (PDF)" tiny-router-map.pdf
+download "Download highlights (PDF)" 'tiny-router-*Z.pdf'
 highlights=$saved
 # The page names it with the time's colons; WebKit hands the window the
 # name with each written as "_" (as chromium saves it too), and the window
 # keeps what it is handed.
 [[ $highlights =~ ^tiny-router-[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}[:_][0-9]{2}[:_][0-9]{2}\.[0-9]{3}Z\.pdf$ ]] ||
   fail "the highlights are not under the page's name: '$highlights'"
-download 3 tiny-router-questions.pdf
-download 0 'tiny-router (1).png'
+download "Download questions (PDF)" tiny-router-questions.pdf
+download "Download map (.png)" 'tiny-router (1).png'
 
 documents=(tiny-router-map.pdf "$highlights" tiny-router-questions.pdf)
 mapfile -t described < <(describe "$downloads/tiny-router.png" "${documents[@]/#/$downloads/}")
@@ -99,9 +96,9 @@ grep -q 'Page 2 of 5' <<<"$(field "$questions" secondPageText)" || fail "no 'Pag
 # A title that climbs folders gives one file, in the folder: WebKit hands
 # the window only the name's last part ("y.png"); a name that reaches the
 # window whole has its slashes written as "_".
-open_only_resource 'Machine Learning'
+open_only_resource 'Machine Learn' 'Machine Learning Foundations'
 copied_map '../../x/y' || fail "the page with the climbing title did not open: ${map:-nothing}"
-download 0 '*y.png'
+download "Download map (.png)" '*y.png'
 [ -z "$(find "$work" -name y -o -name x)" ] || fail "a download left the folder: $(find "$work" -name y -o -name x)"
 
 ls -A "$downloads"

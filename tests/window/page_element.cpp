@@ -140,13 +140,12 @@ std::vector<Ref<AtspiAccessible>> matches(AtspiAccessible* page, std::vector<Ats
   g_array_free(state_list, TRUE);
   GArray* roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
   if (role) g_array_append_val(roles, *role);
-  Ref<AtspiMatchRule> rule(atspi_match_rule_new(state_set.get(), ATSPI_Collection_MATCH_ALL, nullptr,
-                                                ATSPI_Collection_MATCH_ALL, roles,
-                                                role ? ATSPI_Collection_MATCH_ANY : ATSPI_Collection_MATCH_ALL,
-                                                nullptr, ATSPI_Collection_MATCH_ALL, FALSE));
+  Ref<AtspiMatchRule> rule(atspi_match_rule_new(
+      state_set.get(), ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_ALL, roles,
+      role ? ATSPI_Collection_MATCH_ANY : ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_ALL, FALSE));
   g_array_free(roles, TRUE);
-  GArray* result =
-      atspi_collection_get_matches(collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 0, TRUE, nullptr);
+  GArray* result = atspi_collection_get_matches(collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 0,
+                                                TRUE, nullptr);
   if (!result) return found;
   for (guint i = 0; i < result->len; ++i) found.emplace_back(g_array_index(result, AtspiAccessible*, i));
   g_array_free(result, TRUE);
@@ -157,7 +156,8 @@ std::vector<Ref<AtspiAccessible>> matches(AtspiAccessible* page, std::vector<Ats
 std::string text_in(AtspiAccessible* element) {
   Ref<AtspiText> text(atspi_accessible_get_text_iface(element));
   std::string own =
-      text ? take(atspi_text_get_text(text.get(), 0, atspi_text_get_character_count(text.get(), nullptr), nullptr)) : "";
+      text ? take(atspi_text_get_text(text.get(), 0, atspi_text_get_character_count(text.get(), nullptr), nullptr))
+           : "";
   // Elements inside stand in the text as the object replacement character.
   for (std::string::size_type at; (at = own.find("\uFFFC")) != std::string::npos;) own.erase(at, 3);
   if (!own.empty()) return own;
@@ -177,7 +177,8 @@ Ref<AtspiAccessible> find(AtspiAccessible* page, AtspiRole role, std::string_vie
   for (auto& element : matches(page, {ATSPI_STATE_SHOWING}, role)) {
     if (!name_matches(name_of(element.get()), name)) continue;
     const auto box = box_of(element.get());
-    if (box && view && box->width > 0 && box->height > 0 && view->holds(box->x + box->width / 2, box->y + box->height / 2)) {
+    if (box && view && box->width > 0 && box->height > 0 &&
+        view->holds(box->x + box->width / 2, box->y + box->height / 2)) {
       return std::move(element);
     }
   }
@@ -212,7 +213,8 @@ std::optional<int> number(std::string_view text) {
 }
 
 int usage() {
-  std::fputs("usage: page-element PID box|text|pressed ROLE NAME | focused [ROLE NAME] | at X Y [ROLE NAME] | tree\n", stderr);
+  std::fputs("usage: page-element PID box|text|pressed ROLE NAME | focused [ROLE NAME] | at X Y [ROLE NAME] | tree\n",
+             stderr);
   return 2;
 }
 

@@ -58,16 +58,18 @@ TEST(ProductWindow, OpensTitledBrambleworthAt1280By800ResizableAndClosingExitsZe
   ASSERT_TRUE(manager) << "openbox did not start managing windows";
   desktop::Process app({product_executable}, {{"XDG_DATA_HOME", home.path / "data"}}, home.path / "app.log");
 
-  const auto window = desktop::wait_for_window("Brambleworth", 30s);
-  ASSERT_TRUE(window) << desktop::read_file(home.path / "app.log");
+  const auto window = desktop::wait_for_window("Brambleworth", app.pid(), 30s);
+  ASSERT_TRUE(window) << desktop::read_file(home.path / "app.log")
+                      << desktop::describe_desktop("product-window-failed.png");
   EXPECT_EQ(window->width, 1280);
   EXPECT_EQ(window->height, 800);
   // A fixed-size window would carry equal minimum and maximum sizes.
   const std::string hints = desktop::capture_output("xprop -id " + window->id + " WM_NORMAL_HINTS");
   EXPECT_EQ(hints.find("program specified maximum size"), std::string::npos) << hints;
 
-  desktop::close_window("Brambleworth");
-  EXPECT_EQ(app.wait(20s), 0) << desktop::read_file(home.path / "app.log");
+  desktop::close_window(*window);
+  EXPECT_EQ(app.wait(20s), 0) << desktop::read_file(home.path / "app.log")
+                              << desktop::describe_desktop("product-window-failed.png");
 }
 
 // Collects the fixture's reports; checkpoints are answered only after the
@@ -158,8 +160,10 @@ class BridgeFixture : public testing::Test {
                          {{"XDG_DATA_HOME", root / "data"}, {"XDG_CONFIG_HOME", root / "config"}},
                          root / "app.log");
     finished_ = listener_->wait_while_reporting("done", 60s) || listener_->wait_for("crashed", 1s);
-    if (desktop::wait_for_window("Brambleworth", 5s)) desktop::close_window("Brambleworth");
+    if (!finished_) desktop_ = desktop::describe_desktop("bridge-fixture-failed.png");
+    if (const auto window = desktop::wait_for_window("Brambleworth", app.pid(), 5s)) desktop::close_window(*window);
     exit_status_ = app.wait(20s);
+    if (exit_status_ != 0) desktop_ += desktop::describe_desktop("bridge-fixture-failed.png");
     log_ = desktop::read_file(root / "app.log");
   }
 
@@ -222,7 +226,7 @@ class BridgeFixture : public testing::Test {
     ASSERT_TRUE(finished_) << "the fixture page did not finish; it reported "
                            << json(listener_->steps_starting_with("")).dump() << "\n"
                            << answer("crashed").dump() << "\n"
-                           << log_;
+                           << log_ << desktop_;
   }
 
   static inline std::unique_ptr<desktop::TempDir> home_;
@@ -231,6 +235,7 @@ class BridgeFixture : public testing::Test {
   static inline bool finished_ = false;
   static inline std::optional<int> exit_status_;
   static inline std::string log_;
+  static inline std::string desktop_;
   static inline std::vector<std::string> folder_after_first_, folder_after_second_;
   static inline std::vector<std::string> folder_before_intrusions_, folder_after_intrusions_;
   static inline std::string first_capture_, second_capture_;
@@ -372,7 +377,7 @@ TEST_F(BridgeFixture, WindowNeverNavigatesAwayAndClosingExitsZero) {
   EXPECT_TRUE(answer("done")["value"]["href"].get<std::string>().starts_with("http://localhost:9527/"))
       << answer("done").dump();
   EXPECT_EQ(answer("after_blocked_navigation")["value"], "Brambleworth");
-  EXPECT_EQ(exit_status_, 0) << log_;
+  EXPECT_EQ(exit_status_, 0) << log_ << desktop_;
 }
 
 TEST_F(BridgeFixture, NoOutsidePageEverShowsInTheWindowNorReachesACommand) {

@@ -7,11 +7,11 @@
 # The stand-in must get a JPEG 3840 wide, in the preview's proportions with
 # the quadrants' colours where they are and the rectangle burnt in, the
 # shell's capture folder must be empty afterwards and the Screenshots tab
-# must show it. An all-black page then fails with an error
-# toast, no dialog and no upload.
-#   snapshot_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager>
+# must show it. An all-black page then fails with an error toast, no dialog
+# and no upload. Closing the product's window leaves the other one open.
+#   snapshot_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager> <page-element>
 set -euo pipefail
-exe=$1 repo=$2 out=$3 wait_for_window_manager=$4
+exe=$1 repo=$2 out=$3 wait_for_window_manager=$4 page_element=$5
 mkdir -p "$out"
 work=$(mktemp -d)
 source "$(dirname "$0")/window_session.sh"
@@ -31,12 +31,12 @@ space_with_page "Window night" "All black" "$S/snapshot-fixtures/black.html" >/d
 xmessage -title "Brambleworth helper" -geometry 300x100+900+600 "A helper window" &
 helper=$!
 pids+=("$helper")
-for _ in $(seq 50); do wmctrl -l | grep -q 'Brambleworth helper$' && break; sleep 0.2; done
-wmctrl -l | grep -q 'Brambleworth helper$' || fail "the helper window did not open"
+helper_shown() { wmctrl -l | grep -q 'Brambleworth helper$'; }
+await 10 helper_shown || fail "the helper window did not open"
 
 start_app "$exe"
 sign_in_demo
-await_capture 60 header_bar_shown || fail "the header did not show after signing in"
+await 60 signed_in || fail "the header did not show after signing in"
 
 # The all-black page filling the preview.
 night_shown() { # narrow or wide
@@ -44,7 +44,7 @@ night_shown() { # narrow or wide
   [ "$1" = narrow ] && w=380 || w=740
   awk -v k="$(share 10 200 "$w" 300 000000)" 'BEGIN { exit !(k > 0.95) }'
 }
-open_wide_preview "Window quad" quadrants_shown
+open_wide_preview "Window quad" "Window quadrants" quadrants_shown
 capture
 convert "$work/shot.ppm" "$out/snapshot-window-preview.png"
 # The red quadrant as the window shows it, the proportions the snapshot must keep.
@@ -59,42 +59,64 @@ red_box=$(node -e '
   console.log(right + 1, bottom - top + 1);
 ' "$work/shot.ppm")
 take_snapshot
-await_capture 30 save_found || fail "the Screenshot Preview dialog did not open"
+await_element 30 "push button" Save
 # The dialog shows the picture: its red quadrant, at least 200 × 100 px.
-red_in_dialog() { # prints the red area's left top right bottom in the last capture, below the toolbar
+# The dialog's picture, drawn: its red quadrant fills the box's top left
+# quarter (what shows there before it is drawn is the preview behind).
+red_in_dialog() { # prints the red area's left top right bottom in the last capture, inside the picture's box
+  # shellcheck disable=SC2086
   node -e '
     const buf = require("fs").readFileSync(process.argv[1]);
+    const [x0, y0, w, h] = process.argv.slice(2).map(Number);
     const head = buf.toString("latin1", 0, 64).split(/\s+/);
     const width = +head[1], height = +head[2], start = buf.length - width * height * 3;
     const red = (x, y) => { const at = start + (y * width + x) * 3; return buf[at] > 200 && buf[at + 1] < 80 && buf[at + 2] < 80; };
     let [left, top, right, bottom] = [width, height, -1, -1];
-    for (let y = 160; y < height; y += 2) for (let x = 0; x < width; x += 2) if (red(x, y)) {
+    for (let y = Math.max(y0, 0); y < Math.min(y0 + h, height); y += 2) for (let x = Math.max(x0, 0); x < Math.min(x0 + w, width); x += 2) if (red(x, y)) {
       left = Math.min(left, x); right = Math.max(right, x); top = Math.min(top, y); bottom = Math.max(bottom, y);
     }
-    if (right - left >= 200 && bottom - top >= 100) console.log(left, top, right, bottom);
-  ' "$work/shot.ppm"
+    const fills = Math.abs(left - x0) <= 4 && Math.abs(top - y0) <= 4 && right - left >= w / 2 - 8;
+    if (fills && bottom - top >= 100) console.log(left, top, right, bottom);
+  ' "$work/shot.ppm" $region
 }
-picture_shown() { red=$(red_in_dialog) && [ -n "$red" ]; }
+picture_shown() { element_region image "Captured screenshot" && red=$(red_in_dialog) && [ -n "$red" ]; }
 await_capture 30 picture_shown || fail "the Screenshot Preview dialog does not show the picture"
+echo "the picture's box in the window $region, its red quadrant from $red"
 read -r red_left red_top red_right red_bottom <<<"$red"
 # A green rectangle dragged with the pointer over the red quadrant's left
 # half and lower part, clear of the lines the upload's check samples (the
-# quadrant's middle column and its upper quarter): the toolbar's green (its
-# second colour), then its Rectangle Tool (its third tool).
+# quadrant's middle column and its upper quarter): the toolbar's green, then
+# its Rectangle Tool, each taken once it shows as chosen, then the drag:
+# each move goes on once the rectangle shows drawn to it (its corner at the
+# pointer), and the button goes up once it reaches the end. The quadrant's
+# places are the window's, read from its capture.
 red_w=$((red_right - red_left)) red_h=$((red_bottom - red_top))
 from_x=$((red_left + red_w / 10)) from_y=$((red_top + red_h * 4 / 10))
 to_x=$((red_left + red_w * 4 / 10)) to_y=$((red_top + red_h * 9 / 10))
-xdotool mousemove --window "$window" 617 122 click 1 sleep 0.3 mousemove --window "$window" 497 122 click 1 sleep 0.3
-xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1 sleep 0.1 \
-  mousemove --window "$window" $(((from_x + to_x) / 2)) $(((from_y + to_y) / 2)) sleep 0.1 \
-  mousemove --window "$window" "$to_x" "$to_y" sleep 0.1 mouseup 1 mousemove --window "$window" 1270 760
-mark_drawn() { awk -v g="$(share "$from_x" "$from_y" $((to_x - from_x)) $((to_y - from_y)) 00ff00)" 'BEGIN { exit !(g > 0.01) }'; }
+mid_x=$(((from_x + to_x) / 2)) mid_y=$(((from_y + to_y) / 2))
+chosen() { "$page_element" "$app" pressed "toggle button" "$1"; }
+for choice in "#00ff00" "Rectangle Tool"; do
+  click "toggle button" "$choice"
+  await 10 chosen "$choice" || fail "the toolbar's $choice is not chosen after a click on it"
+done
+green_in() { awk -v g="$(share "$@" 00ff00)" 'BEGIN { exit !(g > 0.01) }'; }
+corner_at() { green_in $(($1 - 8)) $(($2 - 8)) 16 16; }
+sent "drag from $from_x $from_y (window)"
+xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1 mousemove --window "$window" "$mid_x" "$mid_y"
+await_capture 10 corner_at "$mid_x" "$mid_y" || fail "the rectangle being dragged over the picture does not show"
+sent "drag on to $to_x $to_y (window)"
+xdotool mousemove --window "$window" "$to_x" "$to_y"
+await_capture 10 corner_at "$to_x" "$to_y" || fail "the rectangle being dragged does not follow the pointer"
+sent "button up"
+xdotool mouseup 1
+park_pointer
+mark_drawn() { green_in "$from_x" "$from_y" $((to_x - from_x)) $((to_y - from_y)) && chosen "Select Tool"; }
 await_capture 10 mark_drawn || fail "the rectangle dragged over the picture does not show"
 convert "$work/shot.ppm" "$out/snapshot-window-dialog.png"
-# shellcheck disable=SC2086
-xdotool mousemove --window "$window" $save click 1
+click "push button" Save
 
-for _ in $(seq 100); do [ "$(uploads | json v.length)" -ge 1 ] && break; sleep 0.2; done
+uploaded() { [ "$(uploads | json v.length)" -ge "$1" ]; }
+await 30 uploaded 1 || fail "the stand-in got no upload"
 upload=$(uploads | json 'JSON.stringify(v[0] ?? null)')
 echo "upload: $upload"
 [ "$(json v.contentType <<<"$upload")" = image/jpeg ] || fail "the stand-in got no JPEG: $upload"
@@ -158,36 +180,31 @@ node -e '
 ' "$S" 3840 "$red_left" "$red_top" "$red_w" "$from_x" "$from_y" "$to_x" "$to_y" || fail "the uploaded snapshot does not hold the rectangle drawn in the dialog"
 
 # The capture file is removed once read (without waiting for it).
-for _ in $(seq 50); do [ -z "$(ls -A "$captures" 2>/dev/null)" ] && break; sleep 0.2; done
-[ -z "$(ls -A "$captures" 2>/dev/null)" ] || fail "capture files left behind: $(ls "$captures")"
+captures_gone() { [ -z "$(ls -A "$captures" 2>/dev/null)" ]; }
+await 10 captures_gone || fail "capture files left behind: $(ls "$captures")"
 
-# The Screenshots tab (the right pane's second row of tabs) shows the saved snapshot's tile.
-xdotool mousemove --window "$window" 960 193 click 1 mousemove --window "$window" 1270 760
+# The Screenshots tab shows the saved snapshot's tile.
+click "page tab" "5. SCREENSHOTS"
+park_pointer
 tile_shown() { [ -n "$(find_colour 775 225 500 550 200 255 0 90 0 90)" ] && [ -n "$(find_colour 775 225 500 550 0 90 170 235 20 110)" ]; }
 await_capture 30 tile_shown || fail "the Screenshots tab does not show the snapshot"
 convert "$work/shot.ppm" "$out/snapshot-window-gallery.png"
 
-# The all-black page: an error toast (its red mark at the top right), no dialog, no upload.
-open_wide_preview "Window nig" night_shown
+# The all-black page: an error toast, no dialog, no upload. The toast ends
+# the capture: a dialog would have opened before it.
+open_wide_preview "Window nig" "Window night" night_shown
 take_snapshot
-# A toast stays while the pointer rests on it, so the pointer waits where
-# toasts show and moves a pixel at each look (the page notices a pointer
-# only when it moves). The error toast is the one with the red mark.
-nudge=0
-error_shown() {
-  nudge=$((1 - nudge))
-  xdotool mousemove --window "$window" 1100 $((36 + nudge))
-  awk -v r="$(share 900 0 378 200 ff4b4b)" 'BEGIN { exit !(r > 0.001) }'
-}
-await_capture 30 error_shown || fail "no error toast after capturing the black page"
-convert "$work/shot.ppm" "$out/snapshot-window-black.png"
-sleep 1
+toast=
+error_shown() { toast=$(text_of "status bar" "*") && [[ $toast == "Failed to capture screenshot:"* ]]; }
+await 30 error_shown || fail "no error toast after capturing the black page${toast:+, but a toast reading '$toast'}"
+echo "toast: $toast"
 capture
-save_found && fail "a dialog opened for the black page"
+convert "$work/shot.ppm" "$out/snapshot-window-black.png"
+no_element dialog "Screenshot Preview" || fail "a dialog opened for the black page"
 [ "$(uploads | json v.length)" -eq 1 ] || fail "the black page's capture was uploaded"
-[ -z "$(ls -A "$captures" 2>/dev/null)" ] || fail "capture files left behind: $(ls "$captures")"
+captures_gone || fail "capture files left behind: $(ls "$captures")"
 
-# The helper goes first: closing the product's window goes by its title.
-kill "$helper"
+# Closing the product's window, named by its id, leaves the helper's open.
 close_app
+helper_shown || fail "closing the product's window closed the helper's"
 echo "PASS: the snapshot of the real window reached the stand-in 3840 wide in the preview's proportions and shows in the Screenshots tab; the black page failed with no upload"

@@ -34,25 +34,22 @@ space_with_page() { # title, page title, page address
 # for each 3840-wide picture, on the stand-in's one thread.
 uploads() { curl -sf "$S/__standin/uploads"; }
 
-# The header's space search: the space's name, its first suggestion, then
-# the resource card's "Deep Dive" (its one filled purple button); the
-# preview shows on the left, 400 px wide, and is widened with its
-# "Expand panel" button (the preview header's right end), which shows its
-# "Screenshot" button. The pointer leaves for the side, where its tooltips
-# cover nothing.
-open_wide_preview() { # search text, check that the preview shows its page
-  local search=$1 shown=$2
-  xdotool mousemove --window "$window" 230 31 click 1
-  xdotool type --delay 40 "$search"
-  sleep 1
-  xdotool key Down Return
-  deep_found() { deep=$(find_colour 264 195 500 350 95 120 70 90 175 200) && [ -n "$deep" ]; }
-  await_capture 30 deep_found || fail "the space '$search' did not open"
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $deep click 1
-  await_capture 30 "$shown" narrow || fail "the preview of '$search' did not show"
-  xdotool mousemove --window "$window" 374 151 click 1 mousemove --window "$window" 1270 760
-  await_capture 10 "$shown" wide || fail "the preview of '$search' did not widen"
+# The header's space search: the search typed in, the space's suggestion,
+# then the resource card's "Deep Dive"; the preview shows on the left,
+# 400 px wide, and is widened with its "Expand panel" button, which shows
+# its "Screenshot" button. The pointer leaves the page after each click,
+# so that no tooltip covers what the captures look at.
+open_wide_preview() { # search text, space title, check that the preview shows its page
+  local search=$1 title=$2 shown=$3
+  type_into "combo box" "Search or create space" "$search"
+  click "list item" "$title"
+  click "push button" "Deep Dive"
+  park_pointer
+  await_capture 30 "$shown" narrow || fail "the preview of '$title' did not show"
+  click "push button" "Expand panel"
+  park_pointer
+  await_element 30 "push button" Screenshot
+  await_capture 10 "$shown" wide || fail "the preview of '$title' did not widen"
 }
 quadrants_shown() { # narrow or wide: the green quadrant's left edge at 200 or about 384 px
   local x
@@ -60,7 +57,6 @@ quadrants_shown() { # narrow or wide: the green quadrant's left edge at 200 or a
   awk -v r="$(share 20 200 150 150 e62828)" -v g="$(share "$x" 200 150 150 28c83c)" 'BEGIN { exit !(r > 0.9 && g > 0.9) }'
 }
 take_snapshot() {
-  xdotool mousemove --window "$window" 660 151 click 1 mousemove --window "$window" 1270 760
+  click "push button" Screenshot
+  park_pointer
 }
-# The dialog's "Save", its one filled purple button, at its bottom right; sets `save`.
-save_found() { save=$(find_colour 900 650 378 125 95 120 70 90 175 200) && [ -n "$save" ]; }
