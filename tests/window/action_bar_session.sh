@@ -13,17 +13,31 @@ open_only_resource() { # search text, space title
   park_pointer
 }
 
-# A choice from one of the action bar's menus: a click on its button (a
-# toast over the bar is left to go first), then the item by the keyboard, as
-# the menu grows in: it opens with the keyboard on its first item, each Down
-# goes on once the keyboard has moved, and Return takes the item. Done once
-# the menu has closed.
+# Toasts stack down from the top right over the bar's buttons, and one that
+# arrives as a click goes takes the click. They come while the workspace's
+# analysis runs (its progress shows) and after each export: the bar is
+# clear once the run has ended and no toast shows (the pointer, off the
+# page, holds none).
+run_over() { no_element "progress bar" "Analysis progress"; }
+no_toast() { no_element "status bar" "*"; }
+bar_clear() { run_over && no_toast; }
+await_clear_bar() {
+  park_pointer
+  await 60 bar_clear || fail "the action bar stayed covered: $(text_of "status bar" "*" 2>&1)"
+}
+
+# A choice from one of the action bar's menus: a click on its button once
+# the bar is clear, then the item by the keyboard, as the menu grows in: it
+# opens with the keyboard on its first item, each Down goes on once the
+# keyboard has moved, and Return takes the item. Done once the menu has
+# closed.
 focused_now() { "$page_element" "$app" focused 2>/dev/null; }
 focus_left() { [ "$(focused_now)" != "$1" ]; }
 menu_item_focused() { [[ $(focused_now) == "menu item: "* ]]; }
 menu_closed() { no_element "menu item" "$1"; }
 choose() { # the menu's button, its item
   local was
+  await_clear_bar
   click "combo box" "$1"
   park_pointer
   await 15 menu_item_focused || fail "the menu of '$1' did not open"

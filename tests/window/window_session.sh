@@ -17,8 +17,9 @@ finish_session() {
   rm -rf "$work"
 }
 
-# The desktop as it was when a step failed: its windows, the pointer, and
-# the page's elements with the one holding the keyboard.
+# The desktop as it was when a step failed: its windows, the pointer, the
+# executable's processes, and the page's elements with the one holding the
+# keyboard.
 show_desktop() {
   echo "--- wmctrl -lpG"
   wmctrl -lpG 2>&1
@@ -26,6 +27,9 @@ show_desktop() {
   xwininfo -root -tree 2>&1
   echo "--- pointer: $(xdotool getmouselocation 2>&1)"
   if [ -n "${app:-}" ]; then
+    # A web process that ended leaves its last picture in the window, which takes no more clicks.
+    echo "--- the executable's own processes:"
+    ps --ppid "$app" -o pid=,args= 2>&1
     echo "--- the page's focus: $("$page_element" "$app" focused 2>&1)"
     echo "--- the page's elements"
     "$page_element" "$app" tree 2>&1
