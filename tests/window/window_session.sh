@@ -226,11 +226,14 @@ await_capture() { # seconds check...
 sign_in_demo() { # capture of the form
   await_element 60 "push button" Continue
   [ -z "${1:-}" ] || import -window "$window" "$1"
-  xdotool windowactivate --sync "$window"
+  xdotool windowactivate "$window"
+  await 15 window_active || fail "the window did not become the active one"
   type_into entry 'Email*' 'demo@brambleworth.test'
   type_into entry 'Name*' 'Demo Learner'
   click "push button" Continue
 }
+
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$((window))" ]; }
 
 # Signed in: the header's navigation.
 signed_in() { element "push button" Spaces; }
