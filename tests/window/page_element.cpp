@@ -23,9 +23,10 @@
 //                                    that one or lies inside it
 //   page-element PID tree            the program's elements, one a line
 //   page-element PID events          until ended, a line for each change of
-//                                    the keyboard's element, of the window's
-//                                    activation and of the page's loading,
-//                                    with the time it was seen
+//                                    the keyboard's element, of an element's
+//                                    name, of the window's activation and of
+//                                    the page's loading, with the time it was
+//                                    seen
 // Roles are AT-SPI's names ("push button", "entry", "menu item"...); a NAME
 // ending in "*" matches names that start with the rest. Exit status 1: no
 // such element (yet); 2: wrong arguments; 3: no page to ask.
@@ -197,8 +198,8 @@ void print_event(AtspiEvent* event, void*) {
 
 int record_events() {
   Ref<AtspiEventListener> listener(atspi_event_listener_new(print_event, nullptr, nullptr));
-  for (const char* type : {"object:state-changed:focused", "window:activate", "window:deactivate",
-                           "document:load-complete", "document:reload"}) {
+  for (const char* type : {"object:state-changed:focused", "object:property-change:accessible-name", "window:activate",
+                           "window:deactivate", "document:load-complete", "document:reload"}) {
     if (!atspi_event_listener_register(listener.get(), type, nullptr)) return 3;
   }
   atspi_event_main();
