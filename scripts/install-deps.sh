@@ -17,7 +17,7 @@ packages=(
   iproute2 procps
   xvfb xauth openbox wmctrl x11-utils imagemagick xdotool
   chromium fonts-dejavu-core fonts-noto-color-emoji poppler-utils xclip
-  dbus-x11 dbus-daemon at-spi2-core
+  dbus-x11 dbus-daemon at-spi2-core libatspi2.0-dev
 )
 
 # Installs those of its arguments that are not installed yet, in one apt run.

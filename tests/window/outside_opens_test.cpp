@@ -160,7 +160,7 @@ class OutsideOpens : public testing::Test {
                           {"XDG_DATA_HOME", root / "data"},
                           {"XDG_CONFIG_HOME", root / "config"}},
                          log_file_);
-    const auto window = desktop::wait_for_window("Brambleworth", 30s);
+    const auto window = desktop::wait_for_window("Brambleworth", app.pid(), 30s);
     ASSERT_TRUE(window) << desktop::read_file(log_file_);
     tried_ = outside_->wait_for("tried", 90s);
     const auto targets = outside_->wait_for("ready", 30s);
@@ -200,7 +200,7 @@ class OutsideOpens : public testing::Test {
 
     outside_->release("clicked");
     final_ = outside_->wait_for("final", 30s);
-    desktop::capture_output("wmctrl -i -c " + window->id);
+    desktop::close_window(*window);
     exit_status_ = app.wait(20s);
     log_ = desktop::read_file(log_file_);
   }
