@@ -2,6 +2,7 @@ import { join } from 'node:path';
 import type { Frame, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { inject } from 'vitest';
+import { FRAME_SANDBOX } from '../foundation/frames';
 import { DEMO, currentPath, expectToast, pageUrl, signInAs, toastsGone, waitForPath } from './harness/app';
 import { chromiumPages, pauseClock } from './harness/browser';
 import { createPreviewSpace, publishSpace, routeOutsideScripts, type PreviewSpace } from './harness/previewSpace';
@@ -107,13 +108,11 @@ async function frameLoaded(selector: string) {
   await frame!.waitForLoadState('load', { timeout: 10_000 });
 }
 
-const WEB_PAGE_SANDBOX = 'allow-same-origin allow-scripts allow-popups allow-forms allow-top-navigation-by-user-activation';
-
 describe('the preview of each kind', () => {
   it.each<[keyof typeof LINKS, string, string, { title: string; className: string; sandbox: string | null; src: string }]>([
-    ['page', 'webpage-preview-container', 'iframe', { title: 'Webpage Preview', className: 'webpage-preview-iframe', sandbox: WEB_PAGE_SANDBOX, src: LINKS.page.url }],
-    ['chat', 'webpage-preview-container', 'iframe', { title: 'Webpage Preview', className: 'webpage-preview-iframe', sandbox: WEB_PAGE_SANDBOX, src: LINKS.chat.url }],
-    ['pdf', 'pdf-container', 'iframe', { title: 'Content Preview', className: 'preview-iframe pdf-preview', sandbox: null, src: LINKS.pdf.url }],
+    ['page', 'webpage-preview-container', 'iframe', { title: 'Webpage Preview', className: 'webpage-preview-iframe', sandbox: FRAME_SANDBOX.webPage, src: LINKS.page.url }],
+    ['chat', 'webpage-preview-container', 'iframe', { title: 'Webpage Preview', className: 'webpage-preview-iframe', sandbox: FRAME_SANDBOX.webPage, src: LINKS.chat.url }],
+    ['pdf', 'pdf-container', 'iframe', { title: 'Content Preview', className: 'preview-iframe pdf-preview', sandbox: FRAME_SANDBOX.pdf, src: LINKS.pdf.url }],
     [
       'code',
       'pdf-container',
@@ -121,7 +120,7 @@ describe('the preview of each kind', () => {
       {
         title: 'GitHub File Preview',
         className: 'preview-iframe github-preview',
-        sandbox: null,
+        sandbox: FRAME_SANDBOX.codeFile,
         src: `${S}/viewer?url=${encodeURIComponent(`${S}/raw.githubusercontent.com/acme/tides/main/predict.py`)}&embedded=true`,
       },
     ],
@@ -129,25 +128,25 @@ describe('the preview of each kind', () => {
       'doc',
       'google-doc-container',
       'iframe',
-      { title: 'Google Document Preview', className: 'google-doc-preview', sandbox: null, src: `${S}/docs.google.com/document/d/tides-doc/preview` },
+      { title: 'Google Document Preview', className: 'google-doc-preview', sandbox: FRAME_SANDBOX.document, src: `${S}/docs.google.com/document/d/tides-doc/preview` },
     ],
     [
       'drive',
       'google-doc-container',
       'iframe',
-      { title: 'Google Document Preview', className: 'google-doc-preview', sandbox: null, src: `https://drive.google.com/file/d/${DRIVE_ID}/preview` },
+      { title: 'Google Document Preview', className: 'google-doc-preview', sandbox: FRAME_SANDBOX.document, src: `https://drive.google.com/file/d/${DRIVE_ID}/preview` },
     ],
     [
       'notes',
       'notion-container',
       'iframe',
-      { title: 'Notion Page Preview', className: 'notion-preview', sandbox: 'allow-scripts allow-popups allow-same-origin allow-forms', src: `${S}/notes/Tide-notes-0123?v=embed` },
+      { title: 'Notion Page Preview', className: 'notion-preview', sandbox: FRAME_SANDBOX.notesPage, src: `${S}/notes/Tide-notes-0123?v=embed` },
     ],
     [
       'quill',
       'webpage-preview-container',
       'iframe',
-      { title: 'Webpage Preview', className: 'webpage-preview-iframe', sandbox: 'allow-same-origin allow-scripts allow-popups allow-forms', src: LINKS.quill.url },
+      { title: 'Webpage Preview', className: 'webpage-preview-iframe', sandbox: FRAME_SANDBOX.quillPost, src: LINKS.quill.url },
     ],
   ])('frames a %s link in .%s', async (name, container, frame, expected) => {
     await visit(name);
@@ -158,15 +157,21 @@ describe('the preview of each kind', () => {
     await expect.poll(() => preview().getByText('Loading preview...').count()).toBe(0);
   });
 
-  it('shows the video player, the micro-blog post and the network post in their containers', async () => {
+  it('shows the video player, the micro-blog post and the network post in their containers, each frame sandboxed', async () => {
     await visit('video');
-    await preview().locator('.youtube-embed-container iframe').waitFor();
+    const player = preview().locator('.youtube-embed-container iframe');
+    await player.waitFor();
+    expect(await player.getAttribute('sandbox')).toBe(FRAME_SANDBOX.video);
     await visit('post');
-    await preview().locator('.twitter-embed-container iframe[title="Post 1234567890"]').waitFor();
+    const post = preview().locator('.twitter-embed-container iframe[title="Post 1234567890"]');
+    await post.waitFor();
+    expect(await post.getAttribute('sandbox')).toBe(FRAME_SANDBOX.post);
+    await page.frameLocator('.twitter-embed-container iframe').getByText('Stand-in post 1234567890').waitFor();
     await visit('network');
     const network = preview().locator('.linkedin-embed-container iframe');
     await network.waitFor();
     expect(await network.getAttribute('src')).toBe('https://www.linkedin.com/embed/feed/update/urn:li:activity:1234567890123456789');
+    expect(await network.getAttribute('sandbox')).toBe(FRAME_SANDBOX.post);
   });
 
   it('shows nothing for a link that is an object printed as text', async () => {

@@ -4,6 +4,7 @@ import Button from '@mui/material/Button';
 import Dialog from '@mui/material/Dialog';
 import IconButton from '@mui/material/IconButton';
 import { settings } from '../../foundation/config';
+import { FRAME_SANDBOX } from '../../foundation/frames';
 import { isSupportWidgetLoaded, openSupportChat, startSupportWidget } from '../../foundation/support';
 
 export interface ProductDemoDialogProps {
@@ -74,7 +75,7 @@ export function ProductDemoDialog({ open, onClose }: ProductDemoDialogProps) {
           src={demoVideoAddress(settings.productDemoVideoUrl)}
           allow="fullscreen; autoplay"
           allowFullScreen
-          sandbox="allow-scripts allow-same-origin allow-presentation"
+          sandbox={FRAME_SANDBOX.productDemo}
         />
       </div>
     </Dialog>

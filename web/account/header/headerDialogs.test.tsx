@@ -2,6 +2,7 @@ import { act, fireEvent, screen, within } from '@testing-library/react';
 import toast from 'react-hot-toast';
 import { useLocation } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { FRAME_SANDBOX } from '../../foundation/frames';
 import { renderWithProviders } from '../../test/renderWithProviders';
 import { DiscountDialog } from './DiscountDialog';
 import { ProductDemoDialog } from './ProductDemoDialog';
@@ -92,7 +93,7 @@ describe('the product demo dialog', () => {
       hide_title: 'true',
       hideEmbedTopBar: 'true',
     });
-    expect(frame.getAttribute('sandbox')).toBe('allow-scripts allow-same-origin allow-presentation');
+    expect(frame.getAttribute('sandbox')).toBe(FRAME_SANDBOX.productDemo);
     expect(frame.getAttribute('allow')).toBe('fullscreen; autoplay');
   });
 

@@ -2,6 +2,7 @@ import ArrowBackIcon from '@mui/icons-material/ArrowBack';
 import FilterListIcon from '@mui/icons-material/FilterList';
 import { useState } from 'react';
 import { useSearchParams } from 'react-router';
+import { FRAME_SANDBOX } from '../../foundation/frames';
 import { HelpGuideCard } from './HelpGuideCard';
 import { helpSections, type HelpSection } from './helpSections';
 
@@ -74,6 +75,7 @@ export function HelpCenterPage() {
             src={guide.embedUrl}
             title={guide.title}
             allowFullScreen
+            sandbox={FRAME_SANDBOX.guide}
           />
         ) : (
           <div className="help-center-grid">

@@ -1,4 +1,5 @@
 import Button from '@mui/material/Button';
+import { FRAME_SANDBOX } from '../../foundation/frames';
 import { gettingStartedGuideUrl } from '../help/helpSections';
 
 /** The getting-started guide, shown in the chat after the personal choice. */
@@ -11,6 +12,7 @@ export function OnboardingDemo({ onContinue }: { onContinue: () => void }) {
         title="Adding Links and Adding Playlist"
         allowFullScreen
         referrerPolicy="strict-origin-when-cross-origin"
+        sandbox={FRAME_SANDBOX.guide}
       />
       <div className="onboarding-demo-actions">
         <Button className="onboarding-demo-continue" variant="outlined" onClick={onContinue}>

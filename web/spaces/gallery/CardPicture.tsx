@@ -1,4 +1,6 @@
+import { useRef, type ReactNode } from 'react';
 import { LinkedInEmbed, XEmbed } from 'react-social-media-embed';
+import { useFrameSandbox } from '../../foundation/frames';
 import { getLinkedInEmbedUrl, getResourceTypeIcon } from '../../foundation/links';
 import { ResourceType } from '../../foundation/records';
 import type { PreviewMetadata } from './previewMetadata';
@@ -34,13 +36,32 @@ function KindBadge({ kind, link, text }: { kind: ResourceType; link: string; tex
   );
 }
 
+/** A provider's post, whose frames are sandboxed as posts. */
+function CardPost({ children }: { children: ReactNode }) {
+  const box = useRef<HTMLDivElement>(null);
+  useFrameSandbox(box, 'post');
+  return (
+    <div ref={box} className="resource-card-post">
+      {children}
+    </div>
+  );
+}
+
 /** The 16:9 area of a card, drawn by the link's kind. */
 export function CardPicture({ kind, link, title, preview, embed, onOpen }: CardPictureProps) {
   switch (kind) {
     case ResourceType.TWITTER:
-      return embed ? <XEmbed url={link} width="100%" placeholderDisabled /> : null;
+      return embed ? (
+        <CardPost>
+          <XEmbed url={link} width="100%" placeholderDisabled />
+        </CardPost>
+      ) : null;
     case ResourceType.LINKEDIN:
-      return embed ? <LinkedInEmbed url={getLinkedInEmbedUrl(link)} postUrl={link} width="100%" /> : null;
+      return embed ? (
+        <CardPost>
+          <LinkedInEmbed url={getLinkedInEmbedUrl(link)} postUrl={link} width="100%" />
+        </CardPost>
+      ) : null;
     case ResourceType.YOUTUBE:
       return embed ? <VideoPicture link={link} onOpen={onOpen} /> : null;
     case ResourceType.PDF:

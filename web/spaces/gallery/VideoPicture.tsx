@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { YouTubeEmbed } from 'react-social-media-embed';
+import { useFrameSandbox } from '../../foundation/frames';
 import { parseYouTubeUrl } from '../../foundation/links';
 import { detectVideoEmbedFailure } from './detectVideoEmbedFailure';
 import { VideoThumbnail } from './VideoThumbnail';
@@ -7,6 +8,7 @@ import { VideoThumbnail } from './VideoThumbnail';
 /** A card's video: the embed while it may still work, else the video's thumbnail. */
 export function VideoPicture({ link, onOpen }: { link: string; onOpen: () => void }) {
   const container = useRef<HTMLDivElement>(null);
+  useFrameSandbox(container, 'video');
   // The link whose embed failed: a new link starts with a fresh embed.
   const [failedLink, setFailedLink] = useState<string | null>(null);
   const failed = failedLink === link;

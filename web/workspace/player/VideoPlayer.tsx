@@ -2,6 +2,7 @@ import { useEffect, useRef, useState, type MutableRefObject } from 'react';
 import toast from 'react-hot-toast';
 import YouTube, { type YouTubeEvent } from 'react-youtube';
 import { settings } from '../../foundation/config';
+import { useFrameSandbox } from '../../foundation/frames';
 import type { HighlightMarker, SeekRequest } from '../workspaceRecords';
 import type { VideoPlayerHandle } from './playerApi';
 import { loadPlayerApi } from './playerApi';
@@ -75,6 +76,8 @@ export function VideoPlayer({
   const [hoverEnabled, setHoverEnabled] = useState(false);
   const hoverTimer = useRef<number | undefined>(undefined);
   const readyRef = useRef(false);
+  const box = useRef<HTMLDivElement>(null);
+  useFrameSandbox(box, 'video');
 
   // A reset of the preview brings the standard host back, its fallback unused.
   let { host, fallbackUsed, errorCode } = hostState;
@@ -198,7 +201,7 @@ export function VideoPlayer({
 
   return (
     <div className={classes.join(' ')} onMouseEnter={isPreviewPanelExpanded ? startHover : undefined} onMouseLeave={endHover}>
-      <div className="video-player-box">
+      <div ref={box} className="video-player-box">
         {error ? (
           <VideoErrorView videoId={videoId} link={link} errorCode={errorCode} desktop={desktop} />
         ) : (

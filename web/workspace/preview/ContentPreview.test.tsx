@@ -2,6 +2,7 @@ import { act, fireEvent, screen, waitFor } from '@testing-library/react';
 import { Route, Routes, useLocation } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { settings } from '../../foundation/config';
+import { FRAME_SANDBOX } from '../../foundation/frames';
 import { hosts } from '../../foundation/links';
 import type { Resource, Space } from '../../foundation/records';
 import { renderWithProviders } from '../../test/renderWithProviders';
@@ -94,7 +95,7 @@ describe('the preview of each kind', () => {
       container: 'webpage-preview-container',
       title: 'Webpage Preview',
       className: 'webpage-preview-iframe',
-      sandbox: 'allow-same-origin allow-scripts allow-popups allow-forms allow-top-navigation-by-user-activation',
+      sandbox: FRAME_SANDBOX.webPage,
       src: 'https://blog.example.org/post',
       strip: false,
     },
@@ -103,7 +104,7 @@ describe('the preview of each kind', () => {
       container: 'pdf-container',
       title: 'Content Preview',
       className: 'preview-iframe pdf-preview',
-      sandbox: null,
+      sandbox: FRAME_SANDBOX.pdf,
       src: 'https://papers.example.org/attention.PDF',
     },
     {
@@ -111,7 +112,7 @@ describe('the preview of each kind', () => {
       container: 'pdf-container',
       title: 'GitHub File Preview',
       className: 'preview-iframe github-preview',
-      sandbox: null,
+      sandbox: FRAME_SANDBOX.codeFile,
       src: `${hosts.documentViewer}?url=${encodeURIComponent(`https://${hosts.githubRaw}/o/r/main/x.ts`)}&embedded=true`,
     },
     {
@@ -119,7 +120,7 @@ describe('the preview of each kind', () => {
       container: 'google-doc-container',
       title: 'Google Document Preview',
       className: 'google-doc-preview',
-      sandbox: null,
+      sandbox: FRAME_SANDBOX.document,
       src: `https://${hosts.googleDocs}/document/d/abc/preview`,
     },
     {
@@ -127,7 +128,7 @@ describe('the preview of each kind', () => {
       container: 'notion-container',
       title: 'Notion Page Preview',
       className: 'notion-preview',
-      sandbox: 'allow-scripts allow-popups allow-same-origin allow-forms',
+      sandbox: FRAME_SANDBOX.notesPage,
       src: `${settings.notesEmbedOrigin}/Routing-notes-0123?v=embed`,
     },
     {
@@ -135,7 +136,7 @@ describe('the preview of each kind', () => {
       container: 'webpage-preview-container',
       title: 'Webpage Preview',
       className: 'webpage-preview-iframe',
-      sandbox: 'allow-same-origin allow-scripts allow-popups allow-forms',
+      sandbox: FRAME_SANDBOX.quillPost,
       src: `https://${hosts.quillFern}/p/42`,
     },
   ])('$link shows in $container', ({ link, container, title, className, sandbox, src, strip = true }) => {

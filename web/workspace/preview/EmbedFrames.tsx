@@ -1,5 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { LinkedInEmbed, XEmbed } from 'react-social-media-embed';
+import { FRAME_SANDBOX, useFrameSandbox } from '../../foundation/frames';
 import { EmbedOverlay, LinkStrip } from './LinkStrip';
 
 interface FrameEvents {
@@ -12,7 +13,14 @@ interface FrameEvents {
 export function GitHubFrame({ link, address, onLoaded, onFailed }: FrameEvents & { link: string; address: string }) {
   return (
     <>
-      <iframe src={address} title="GitHub File Preview" className="preview-iframe github-preview" onLoad={onLoaded} onError={onFailed} />
+      <iframe
+        src={address}
+        title="GitHub File Preview"
+        className="preview-iframe github-preview"
+        sandbox={FRAME_SANDBOX.codeFile}
+        onLoad={onLoaded}
+        onError={onFailed}
+      />
       <LinkStrip link={link} />
     </>
   );
@@ -21,7 +29,15 @@ export function GitHubFrame({ link, address, onLoaded, onFailed }: FrameEvents &
 export function GoogleDocFrame({ link, address, onLoaded, onFailed, error }: FrameEvents & { link: string; address: string }) {
   return (
     <>
-      <iframe src={address} title="Google Document Preview" className="google-doc-preview" allow="autoplay" onLoad={onLoaded} onError={onFailed} />
+      <iframe
+        src={address}
+        title="Google Document Preview"
+        className="google-doc-preview"
+        allow="autoplay"
+        sandbox={FRAME_SANDBOX.document}
+        onLoad={onLoaded}
+        onError={onFailed}
+      />
       <LinkStrip link={link} />
       {error && (
         <EmbedOverlay text="This document cannot be embedded. It might be private or require authentication." linkText="Open in new tab" link={link} />
@@ -37,7 +53,7 @@ export function NotionFrame({ link, address, onLoaded, onFailed, error }: FrameE
         src={address}
         title="Notion Page Preview"
         className="notion-preview"
-        sandbox="allow-scripts allow-popups allow-same-origin allow-forms"
+        sandbox={FRAME_SANDBOX.notesPage}
         loading="lazy"
         onLoad={onLoaded}
         onError={onFailed}
@@ -57,7 +73,7 @@ export function QuillFernFrame({ link, onLoaded, onFailed, error }: FrameEvents 
         src={link}
         title="Webpage Preview"
         className="webpage-preview-iframe"
-        sandbox="allow-same-origin allow-scripts allow-popups allow-forms"
+        sandbox={FRAME_SANDBOX.quillPost}
         referrerPolicy="no-referrer"
         onLoad={onLoaded}
         onError={onFailed}
@@ -68,9 +84,14 @@ export function QuillFernFrame({ link, onLoaded, onFailed, error }: FrameEvents 
   );
 }
 
-/** Ends loading when anything inside loads: the posts' frames fire load events that do not bubble. */
-function useLoadInside(onLoaded: () => void) {
+/**
+ * The box of a provider's post: loading ends when anything inside loads (the
+ * posts' frames fire load events that do not bubble), and the frames the
+ * provider makes there are sandboxed as posts.
+ */
+function usePostBox(onLoaded: () => void) {
   const box = useRef<HTMLDivElement>(null);
+  useFrameSandbox(box, 'post');
   const latest = useRef(onLoaded);
   useEffect(() => {
     latest.current = onLoaded;
@@ -86,7 +107,7 @@ function useLoadInside(onLoaded: () => void) {
 }
 
 export function TwitterPost({ link, onLoaded }: { link: string; onLoaded: () => void }) {
-  const box = useLoadInside(onLoaded);
+  const box = usePostBox(onLoaded);
   return (
     <div ref={box} className="twitter-post">
       <XEmbed url={link} width="100%" />
@@ -95,7 +116,7 @@ export function TwitterPost({ link, onLoaded }: { link: string; onLoaded: () => 
 }
 
 export function LinkedInPost({ link, address, onLoaded, error }: { link: string; address: string; onLoaded: () => void; error: boolean }) {
-  const box = useLoadInside(onLoaded);
+  const box = usePostBox(onLoaded);
   return (
     <div ref={box} className="linkedin-post">
       <LinkedInEmbed url={address || link} postUrl={link} width="100%" height="calc(100vh - 272px)" />

@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
+import { FRAME_SANDBOX } from '../../foundation/frames';
 import { isFrameRefused, REFUSAL_CHECK_MS, VIEWER_REFUSALS } from './frameRefusal';
 import { LinkStrip } from './LinkStrip';
 import type { PdfLocation } from '../workspaceRecords';
@@ -38,6 +39,7 @@ export function PdfPreview({ link, pdfLocation, onLoaded, onFailed }: PdfPreview
         src={address}
         title="Content Preview"
         className="preview-iframe pdf-preview"
+        sandbox={FRAME_SANDBOX.pdf}
         onLoad={onLoad}
         onError={onFailed}
       />

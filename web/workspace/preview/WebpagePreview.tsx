@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { MdFlashOn, MdOutlineCameraAlt, MdOutlineErrorOutline } from 'react-icons/md';
+import { FRAME_SANDBOX } from '../../foundation/frames';
 import { useAppDispatch } from '../../foundation/store';
 import type { Resource } from '../../foundation/records';
 import { getResourceByExtractionId } from '../files';
@@ -82,9 +83,7 @@ export function WebpagePreview({ link, resource, error, onErrorChange, onLoaded,
       src={link}
       title="Webpage Preview"
       className="webpage-preview-iframe"
-      // A framed page may still leave for another page on a click of its
-      // reader's, but never replace the application's page by itself.
-      sandbox="allow-same-origin allow-scripts allow-popups allow-forms allow-top-navigation-by-user-activation"
+      sandbox={FRAME_SANDBOX.webPage}
       allow="accelerometer; autoplay; clipboard-write; encrypted-media; gyroscope; picture-in-picture"
       onLoad={onLoad}
       onError={() => {

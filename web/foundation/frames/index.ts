@@ -1,0 +1,2 @@
+export { FRAME_SANDBOX, type FrameKind } from './frameSandbox';
+export { useFrameSandbox } from './useFrameSandbox';
