@@ -3,8 +3,9 @@ import toast from 'react-hot-toast';
 import { settings } from '../../foundation/config';
 import type { DocumentHead } from './pdfLayout';
 import { mapCounts, MAX_SOURCE_LENGTH, MapTooLargeError, pagePictureScale, tooLargeToDraw } from './pictureLimits';
-import { fencedSource, renderLabel, renderMermaidToPng, renderMermaidToPngBlob } from './renderMermaid';
-import { buildMapMarkdown, type ExportSource } from './textExports';
+import { mapFlowchart } from './mapFlowchart';
+import { renderLabel, renderMermaidToPng, renderMermaidToPngBlob } from './renderMermaid';
+import { mapBranches, type ExportSource } from './textExports';
 
 /** The name every export's file begins with: the resource's title, or "export". */
 export function exportBaseName(source: ExportSource): string {
@@ -34,18 +35,20 @@ function afterNextPaint(): Promise<void> {
 
 /**
  * Hands `save` the map's flowchart source to render; the loading toast turns
- * into the outcome. A map whose node counts or text alone show it too large
- * for one picture is refused at once, before any layout, with the toast a
- * refusal after the layout gives.
+ * into the outcome. The diagram is built from the map's branches, its labels
+ * written for the renderer. A map whose node counts or text alone show it
+ * too large for one picture is refused at once, before any layout, with the
+ * toast a refusal after the layout gives.
  */
 async function withMapSource(source: ExportSource, save: (diagram: string) => Promise<void>, done: string, failed: string) {
-  if (buildMapMarkdown(source) === '') {
+  const branches = mapBranches(source);
+  if (branches.length === 0) {
     toast.error('No map data to export');
     return;
   }
   const refusal = (error: MapTooLargeError) => `${failed}: ${error.message}`;
-  const diagram = fencedSource(buildMapMarkdown(source, renderLabel));
-  if (diagram.length > MAX_SOURCE_LENGTH || tooLargeToDraw(mapCounts(source.analysis?.hierarchy?.branches ?? []))) {
+  const diagram = mapFlowchart(branches, renderLabel);
+  if (diagram.length > MAX_SOURCE_LENGTH || tooLargeToDraw(mapCounts(branches))) {
     toast.error(refusal(new MapTooLargeError()));
     return;
   }

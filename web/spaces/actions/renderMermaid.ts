@@ -1,3 +1,4 @@
+import { oneLine } from './mapFlowchart';
 import { MAX_EDGES, MAX_SOURCE_LENGTH, MapTooLargeError, pictureScale } from './pictureLimits';
 import { withCanvasTextMeasure } from './textMeasure';
 
@@ -8,41 +9,35 @@ export interface RenderedDiagram {
   height: number;
 }
 
-// Characters of a label that the renderer would not show as typed: the
-// flowchart grammar has no escape for a double quote (it ends the label, and
-// its entity "#quot;" comes out of SVG text as the letters "&quot;"), and the
-// sanitiser drops anything shaped like a tag ("<Route path=…>"). They pass
-// the renderer as private-use characters and go back into the SVG as entities.
-const HELD_BACK: [character: string, stand: string, entity: string][] = [
+// Characters of a label that the renderer would not show as typed, or would
+// read as more than text: the flowchart grammar has no escape for a double
+// quote (it ends the label, and its entity "#quot;" comes out of SVG text as
+// the letters "&quot;"), the sanitiser drops anything shaped like a tag
+// ("<Route path=…>"), "#…;" is read as an entity code, a label that begins
+// with a backtick as Markdown, and "%%" anywhere in the source begins a
+// directive, which sets the renderer's configuration. They pass the renderer
+// as private-use characters and go back into the SVG as written here.
+const HELD_BACK: [character: string, stand: string, written: string][] = [
   ['"', '\uE000', '&quot;'],
   ['<', '\uE001', '&lt;'],
   ['>', '\uE002', '&gt;'],
+  ['%', '\uE003', '%'],
+  ['#', '\uE004', '#'],
+  ['`', '\uE005', '`'],
 ];
 
 /** The label text inside a flowchart node's quotes on the way to the renderer. */
 export function renderLabel(text: string): string {
-  let label = text.replace(/[\uE000-\uE002]/g, '');
+  let label = text.replace(/[\uE000-\uE005]/g, '');
   for (const [character, stand] of HELD_BACK) label = label.replaceAll(character, stand);
-  return label.replace(/\n/g, ' ').trim();
+  return oneLine(label).trim();
 }
 
-/** The rendered SVG with the characters `renderLabel` held back written as entities. */
+/** The rendered SVG with the characters `renderLabel` held back written back. */
 export function restoreLabels(svg: string): string {
   let restored = svg;
-  for (const [, stand, entity] of HELD_BACK) restored = restored.replaceAll(stand, entity);
+  for (const [, stand, written] of HELD_BACK) restored = restored.replaceAll(stand, written);
   return restored;
-}
-
-/** The diagram source inside a Markdown text's mermaid fence, or the whole text when it has none. */
-export function fencedSource(markdown: string): string {
-  const lines = markdown.split('\n');
-  const open = lines.findIndex((line) => line.trim().startsWith('```'));
-  if (open < 0) return markdown.trim();
-  const close = lines.findIndex((line, i) => i > open && line.trim() === '```');
-  return lines
-    .slice(open + 1, close < 0 ? undefined : close)
-    .join('\n')
-    .trim();
 }
 
 const DEFAULT_SIZE = { width: 800, height: 600 };
@@ -99,13 +94,18 @@ function loadImage(src: string): Promise<HTMLImageElement> {
 
 let mermaidReady: Promise<typeof import('mermaid').default> | null = null;
 
+// Settings that a directive in a source may not change, beside the
+// renderer's own secure ones: those that would turn labels into HTML or style
+// the picture (a style can fetch what it names, at render time).
+const SECURE_SETTINGS = ['htmlLabels', 'flowchart', 'themeCSS', 'themeVariables', 'fontFamily', 'altFontFamily'];
+
 /**
  * Labels come from analyses of outside pages, and the page holds the session
  * and the desktop bridge: the renderer runs strict (no HTML, no click
- * handlers), which the exports never need. Labels are SVG text, not HTML:
- * WebKit taints a canvas that draws an SVG holding HTML, and the label
- * alignment works on SVG text. A source the renderer cannot take is an
- * error, never its error picture saved as the map.
+ * handlers), which the exports never need, and no directive may change that.
+ * Labels are SVG text, not HTML: WebKit taints a canvas that draws an SVG
+ * holding HTML, and the label alignment works on SVG text. A source the
+ * renderer cannot take is an error, never its error picture saved as the map.
  */
 function loadMermaid() {
   mermaidReady ??= import('mermaid').then(({ default: mermaid }) => {
@@ -113,6 +113,7 @@ function loadMermaid() {
       startOnLoad: false,
       theme: 'neutral',
       securityLevel: 'strict',
+      secure: SECURE_SETTINGS,
       htmlLabels: false,
       maxTextSize: MAX_SOURCE_LENGTH,
       maxEdges: MAX_EDGES,

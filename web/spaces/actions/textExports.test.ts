@@ -1,6 +1,7 @@
 import type { QuestionAnalysis } from '../../foundation/records';
 import { buildHighlightsText, buildMapMarkdown, buildQuestionsText, type ExportSource } from './textExports';
-import { fencedSource, renderLabel, restoreLabels, sizedSvg } from './renderMermaid';
+import { mapFlowchart } from './mapFlowchart';
+import { renderLabel, restoreLabels, sizedSvg } from './renderMermaid';
 
 const analysis = {
   analysis_id: 'a1',
@@ -59,13 +60,20 @@ describe('the map as Markdown', () => {
     expect(buildMapMarkdown(withoutLink).split('\n').slice(0, 3)).toEqual(['# Untitled Resource', '', '```mermaid']);
   });
 
+  it('fences the diagram with more backticks than any run of them in its labels', () => {
+    const fenced = { ...withLink, analysis: { analysis_id: 'a', hierarchy: { branches: [{ name: 'a ``` b ```` c' }] } } };
+    const lines = buildMapMarkdown(fenced).split('\n');
+    expect(lines[4]).toBe('`````mermaid');
+    expect(lines.at(-1)).toBe('`````');
+  });
+
   it('is empty without branches or a resource', () => {
     expect(buildMapMarkdown({ ...withLink, analysis: { analysis_id: 'a', hierarchy: { branches: [] } } })).toBe('');
     expect(buildMapMarkdown({ ...withLink, resource: null })).toBe('');
   });
 
   it('holds quotes and angle brackets back from the renderer and writes them into the SVG as entities', () => {
-    const source = fencedSource(buildMapMarkdown(withLink, renderLabel));
+    const source = mapFlowchart(analysis.hierarchy.branches, renderLabel);
     expect(source.split('\n')[0]).toBe('flowchart LR');
     expect(source).toContain('b0["1. Say \uE000hi\uE000"]:::category');
     expect(source).toContain('s0_0["Back\\slash and a line"]:::concept');

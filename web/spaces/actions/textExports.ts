@@ -6,6 +6,7 @@ import {
   type Resource,
   type ResourceAnalysis,
 } from '../../foundation/records';
+import { mapFlowchart, oneLine } from './mapFlowchart';
 
 /** What the exports read: the open resource and its analyses. */
 export interface ExportSource {
@@ -35,12 +36,20 @@ export function questionDetail(question: AnalysisQuestion): string | null {
   return `${timestamp ? `(${question.timestamp}) ` : ''}${question.reasoning ?? ''}`;
 }
 
-/** The label text inside a flowchart node's quotes, as the copied Markdown writes it. */
+/**
+ * The label text inside a flowchart node's quotes, as the copied Markdown
+ * writes it: backslashes and quotes escaped, on one line, and without "%%",
+ * with which a renderer that the text is pasted into would begin reading a
+ * directive or a comment.
+ */
 export function markdownLabel(text: string): string {
-  return text.replace(/\\/g, '\\\\').replace(/"/g, '\\"').replace(/\n/g, ' ').trim();
+  return oneLine(text.replace(/\\/g, '\\\\').replace(/"/g, '\\"'))
+    .replace(/%+/g, '%')
+    .trim();
 }
 
-function branchesOf(source: ExportSource) {
+/** The map's branches, none without a resource. */
+export function mapBranches(source: ExportSource) {
   return source.resource ? (source.analysis?.hierarchy?.branches ?? []) : [];
 }
 
@@ -48,37 +57,25 @@ function heading(resource: Pick<Resource, 'title' | 'link'>): string {
   return resource.title || 'Untitled Resource';
 }
 
-/** The insight map as Markdown with a mermaid flowchart; empty without a resource or branches. */
-export function buildMapMarkdown(source: ExportSource, label: (text: string) => string = markdownLabel): string {
-  const branches = branchesOf(source);
+/** A fence longer than every run of backticks in the text, so that none of them can close it. */
+function fenceFor(text: string): string {
+  const longest = Math.max(0, ...(text.match(/`+/g) ?? []).map((run) => run.length));
+  return '`'.repeat(Math.max(3, longest + 1));
+}
+
+/**
+ * The insight map as Markdown with a mermaid flowchart; empty without a
+ * resource or branches. The title and the link stay on their lines, so
+ * nothing of theirs can open or close a fence.
+ */
+export function buildMapMarkdown(source: ExportSource): string {
+  const branches = mapBranches(source);
   if (!source.resource || branches.length === 0) return '';
-  const lines = [`# ${heading(source.resource)}`];
-  if (source.resource.link) lines.push('', `🔗 [Open resource](${source.resource.link})`);
-  lines.push(
-    '',
-    '```mermaid',
-    'flowchart LR',
-    '  classDef category fill:#f5f0ff,stroke:#7c3aed,stroke-width:2px',
-    '  classDef concept fill:#e0f2fe,stroke:#0ea5e9,stroke-width:2px',
-    '  classDef description fill:#f8fafc,stroke:#94a3b8,stroke-width:1px',
-    '',
-  );
-  const ids: string[] = [];
-  branches.forEach((branch, i) => {
-    ids.push(`b${i}`);
-    lines.push(`  b${i}["${label(`${i + 1}. ${branch.name}`)}"]:::category`);
-    (branch.subbranches ?? []).forEach((sub, j) => {
-      const subId = `s${i}_${j}`;
-      ids.push(subId);
-      lines.push(`  ${subId}["${label(sub.name)}"]:::concept`, `  b${i} -.-> ${subId}`);
-      (sub.references ?? []).forEach((reference, k) => {
-        const refId = `r${i}_${j}_${k}`;
-        ids.push(refId);
-        lines.push(`  ${refId}["${label(reference)}"]:::description`, `  ${subId} -.-> ${refId}`);
-      });
-    });
-  });
-  lines.push(...ids.map((id) => `  style ${id} text-align:left`), '```');
+  const lines = [`# ${oneLine(heading(source.resource))}`];
+  if (source.resource.link) lines.push('', `🔗 [Open resource](${oneLine(source.resource.link)})`);
+  const flowchart = mapFlowchart(branches, markdownLabel);
+  const fence = fenceFor(flowchart);
+  lines.push('', `${fence}mermaid`, flowchart, fence);
   return lines.join('\n');
 }
 
@@ -88,7 +85,7 @@ function headerLines(resource: Pick<Resource, 'title' | 'link'>): string {
 
 /** The highlights as plain text: branches numbered, sub-branches bulleted, references dashed. */
 export function buildHighlightsText(source: ExportSource): string {
-  const branches = branchesOf(source);
+  const branches = mapBranches(source);
   if (!source.resource || branches.length === 0) return '';
   let text = headerLines(source.resource);
   branches.forEach((branch, i) => {
