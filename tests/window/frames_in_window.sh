@@ -6,9 +6,9 @@
 # saves a file and sets top.location to the application's help page: the
 # window must stay on the workspace, the page must see its navigation
 # refused, and the download folder must stay empty.
-#   frames_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager>
+#   frames_in_window.sh <brambleworth-standin> <repository> <folder for the captures> <wait-for-window-manager> <page-element>
 set -euo pipefail
-exe=$1 repo=$2 out=$3 wait_for_window_manager=$4
+exe=$1 repo=$2 out=$3 wait_for_window_manager=$4 page_element=$5
 mkdir -p "$out"
 work=$(mktemp -d)
 source "$(dirname "$0")/window_session.sh"
@@ -39,14 +39,15 @@ pids+=($!)
 
 start_desktop "$wait_for_window_manager"
 start_standin "$repo"
-for _ in $(seq 100); do curl -s -o /dev/null "$POSING/" && break; sleep 0.1; done
+posing_answers() { curl -s -o /dev/null "$POSING/"; }
+await 10 posing_answers || fail "the posing page did not start"
 standin_session
 space_with_page "Window twelve" "Twelve pages" "$S/snapshot-fixtures/twelve-pages.pdf" >/dev/null
 space_with_page "Window posing" "Posing paper" "$POSING/paper.pdf" >/dev/null
 
 start_app "$exe" HOME="$home" XDG_CONFIG_HOME="$home/.config"
 sign_in_demo
-await_capture 60 header_bar_shown || fail "the header did not show after signing in"
+await 60 signed_in || fail "the header did not show after signing in"
 
 # The preview's region below its header, narrow (400 px) or widened.
 preview_share() { # narrow or wide, colour
@@ -56,14 +57,14 @@ preview_share() { # narrow or wide, colour
 }
 # The first page's colour (40, 200, 90) over most of the preview.
 first_page_shown() { awk -v p="$(preview_share "$1" 28c85a)" 'BEGIN { exit !(p > 0.6) }'; }
-open_wide_preview "Window twe" first_page_shown
+open_wide_preview "Window twe" "Window twelve" first_page_shown
 convert "$work/shot.ppm" "$out/frames-window-pdf.png"
 
 # Cyan in the preview, narrow and then widened, is the posing page still
 # framed in the workspace after its navigation was refused; a download it
 # had been let start would be in the folder by then.
 posing_refused() { awk -v c="$(preview_share "$1" 00ffff)" 'BEGIN { exit !(c > 0.9) }'; }
-open_wide_preview "Window pos" posing_refused
+open_wide_preview "Window pos" "Window posing" posing_refused
 convert "$work/shot.ppm" "$out/frames-window-posing.png"
 [ -z "$(ls -A "$downloads" 2>/dev/null)" ] || fail "the posing page saved a file: $(ls -A "$downloads")"
 close_app

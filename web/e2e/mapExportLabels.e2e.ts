@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, inject, it, vi } from 'vitest';
 import type { ExportSource } from '../spaces/actions/textExports';
-import { chromiumPages } from './harness/browser';
+import { openApp } from './harness/world';
 
 // The map's picture export of hostile titles and labels, on a page of its own
 // (e2e/fixtures/mapExport.html): what it draws holds the map it was given and
@@ -10,7 +10,6 @@ import { chromiumPages } from './harness/browser';
 // Rendering a map takes seconds on a busy machine.
 vi.setConfig({ testTimeout: 60_000 });
 
-const openPage = chromiumPages();
 const FETCHED = 'https://fetch.example/';
 
 interface MapExportPage {
@@ -46,7 +45,7 @@ async function lastDrawn(page: Page): Promise<string> {
 
 /** The export page, with the requests of its context for the address the labels name. */
 async function openExportPage() {
-  const opened = await openPage();
+  const opened = await openApp();
   const fetched: string[] = [];
   opened.context.on('request', (request) => {
     if (request.url().startsWith(FETCHED)) fetched.push(request.url());
